@@ -6,4 +6,4 @@ bash "$root/scripts/setup.sh"
 build=${BUILD_DIR:-$root/build}
 # shellcheck disable=SC2086
 cmake -S "$root" -B "$build" -G Ninja ${TD_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$(nproc)" "$@"
+cmake --build "$build" -j "${TD_JOBS:-$(nproc)}" "$@"
