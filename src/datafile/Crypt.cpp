@@ -1,5 +1,6 @@
 #include "datafile/Crypt.h"
 
+#include "datafile/ContainerCheck.h"
 #include "datafile/Crc16.h"
 
 #include <climits>
@@ -27,11 +28,6 @@ inline void StoreLittle(unsigned char* p, uint32_t v) {
     p[1] = static_cast<unsigned char>(v >> 8);
     p[2] = static_cast<unsigned char>(v >> 16);
     p[3] = static_cast<unsigned char>(v >> 24);
-}
-
-// Text length that a container of length bytes with last byte a carries; negative when none.
-inline int TextLength(int length, unsigned a) {
-    return length - 3 - static_cast<int>((13 - a) & 7);
 }
 
 }  // namespace
@@ -62,16 +58,8 @@ int bf::Decrypt(unsigned char* buffer, int length) {
         return -1;
     }
     DecryptData(buffer, static_cast<unsigned>(length));
-    unsigned a = buffer[length - 1];
-    if (a > 7) {
-        return -1;
-    }
-    int n = TextLength(length, a);
-    if (n < 0) {
-        return -1;
-    }
-    unsigned stored = (unsigned(buffer[n]) << 8) | buffer[n + 1];
-    return Crc16Xmodem(buffer, static_cast<size_t>(n)) == stored ? n : -1;
+    int n = -1;
+    return CheckContainer(buffer, length, n) == ContainerStatus::Ok ? n : -1;
 }
 
 void bf::Encrypt(const unsigned char* text, int n, unsigned char* out, int& length) {
