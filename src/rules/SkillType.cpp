@@ -1,0 +1,21 @@
+#include "rules/SkillType.h"
+
+namespace {
+
+const char* const kSkillKeys[Globaldef::kSkillCount] = {
+    "estates_skill", "life_skill",  "terrain_skill", "topography_skill", "energy_skill",
+    "gather_skill",  "flame_skill", "freeze_skill",  "bomb_skill",
+};
+
+}  // namespace
+
+std::string SkillNameFromType(unsigned type) {
+    return type < static_cast<unsigned>(Globaldef::kSkillCount) ? kSkillKeys[type] : "";
+}
+
+int SkillTypeFromName(const std::string& name) {
+    for (int type = 0; type < Globaldef::kSkillCount; ++type) {
+        if (name == kSkillKeys[type]) return type;
+    }
+    return Globaldef::SKILL_NONE;
+}
