@@ -18,7 +18,7 @@ struct MapData {
     // Value of the cell; 0 outside the map or beyond the stored cells.
     int GetGid(const Globaldef::Point& p) const {
         const int pos = GetPos(p);
-        if (pos < 0 || static_cast<size_t>(pos) >= cells.size()) return 0;
-        return cells[static_cast<size_t>(pos)];
+        if (pos < 0 || static_cast<std::size_t>(pos) >= cells.size()) return 0;
+        return cells[static_cast<std::size_t>(pos)];
     }
 };
