@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -17,7 +18,10 @@ namespace {
 using Pairs = std::map<std::string, std::string>;
 
 Pairs PairsOf(const std::string& line) {
-    return CRecord(line).GetPairs();
+    CRecord record(line);
+    const auto& pairs = record.GetPairs();
+    EXPECT_TRUE(std::is_sorted(pairs.begin(), pairs.end()));
+    return Pairs(pairs.begin(), pairs.end());
 }
 
 std::string TempBase(const std::string& name) {
