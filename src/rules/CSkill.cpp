@@ -1,22 +1,13 @@
 #include "rules/CSkill.h"
 
 #include "datafile/CSection.h"
+#include "rules/DifficultyName.h"
 #include "rules/NumberText.h"
 #include "rules/SkillType.h"
 #include "rules/TextEscape.h"
 #include "state/CGStorageData.h"
 
 using Globaldef::NumberText;
-
-namespace {
-
-// The name of a difficulty; values above Hell read as Hell.
-const char* DifficultyName(int level) {
-    if (level <= 0) return "Normal";
-    return level == 1 ? "Nightmare" : "Hell";
-}
-
-}  // namespace
 
 const Item* CSkill::GetLevel(int n) const {
     if (n < 1 || n > GetLevelCount()) return nullptr;
@@ -66,7 +57,7 @@ std::string CSkill::GetDescribe(int type, int n, TextColour& colour) const {
     if (m_info.empty()) text += "Next:    " + GetDescribe(type, next);
     if (next->need_level > CGStorageData::Instance().battleResult.GetMaxLevel()) {
         colour = TextColours::Yellow;
-        text += std::string("(Available in ") + DifficultyName(next->need_level) + ")";
+        text += std::string("(Available in ") + Globaldef::DifficultyName(next->need_level) + ")";
     }
     return text;
 }

@@ -271,3 +271,14 @@ TEST(TableKey, ParsesSixteenHexDigits) {
     ASSERT_TRUE(ParseTableKey(TD_TABLE_KEY, built));
     EXPECT_EQ(std::vector<unsigned char>(TableKey(), TableKey() + 8), std::vector<unsigned char>(built, built + 8));
 }
+
+TEST(Ini, ReadsEveryBuiltTable) {
+    for (const char* name : {"level.txt", "item.txt", "stage1.txt"}) {
+        std::string source = std::string(TD_SOURCE_DIR) + "/assets/tables/" + name;
+        if (!std::ifstream(source)) {
+            continue;
+        }
+        std::string built = std::string(TD_TEST_ASSET_DIR) + "/" + name;
+        EXPECT_FALSE(CIni(built.c_str()).GetSections().empty()) << name;
+    }
+}
