@@ -1,26 +1,19 @@
 #include "SheetFrames.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "AssetAudit.h"
 
-SheetFrames::SheetFrames(const std::string& sheet) {
-    std::ifstream in(audit::SourcePath("frames.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string frameSheet, look, name, width, height, count;
-        if (line.empty() || line[0] == '#' || !(words >> frameSheet >> look >> name >> width >> height >> count)) continue;
-        if (!sheet.empty() && frameSheet != sheet) continue;
-        if (count == "-") {
-            m_frames.insert(name + ".png");
-            continue;
-        }
-        const bool character = count[0] == 'd';
-        const int steps = std::stoi(character ? count.substr(1) : count);
-        for (const std::string& direction : character ? std::set<std::string>{"_l_", "_r_", "_u_", "_d_"}
-                                                      : std::set<std::string>{""})
-            for (int k = 1; k <= steps; ++k) m_frames.insert(name + direction + std::to_string(k) + ".png");
+SheetFrames::SheetFrames(const std::vector<std::string>& sheets) {
+    for (const auto& sheet : sheets) {
+        std::string error;
+        if (!m_cache.addSheet(audit::AssetPath(sheet + ".plist"), &error)) m_errors.push_back(error);
     }
+}
+
+bool SheetFrames::Has(const std::string& frameName) const {
+    const eng::SpriteFrame* frame = m_cache.find(frameName);
+    if (!frame || !frame->texture()) return false;
+    const eng::Rect r = frame->rect();
+    const eng::Size image = frame->texture()->pixelSize();
+    return r.minX() >= 0 && r.minY() >= 0 && r.maxX() <= image.width && r.maxY() <= image.height &&
+           r.size.width > 0 && r.size.height > 0;
 }

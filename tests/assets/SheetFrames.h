@@ -1,17 +1,23 @@
-// The frame names of the sprite sheets, as the generator made them from assets/source/frames.txt
-// (FRAMES "-": NAME.png; N: NAME1.png .. NAMEN.png; dN: NAME_l_1.png .. for l, r, u and d).
+// The frames of the data set's sprite sheets, loaded by the engine's sprite-frame cache.
 #pragma once
 
-#include <set>
 #include <string>
+#include <vector>
+
+#include "engine/SpriteFrameCache.h"
 
 class SheetFrames {
 public:
-    // The frames of one sheet ("char", "magic", "shop", "intro"), or of all when sheet is empty.
-    explicit SheetFrames(const std::string& sheet = "");
-    bool Has(const std::string& frameName) const { return m_frames.count(frameName) != 0; }
-    size_t Size() const { return m_frames.size(); }
+    // The sheets the game loads at start.
+    static std::vector<std::string> GameSheets() { return {"char", "magic", "shop"}; }
+
+    // Loads NAME.plist with its image for every name; failures are listed in Errors().
+    explicit SheetFrames(const std::vector<std::string>& sheets = GameSheets());
+    // Whether the frame (full name, ".png" included) is there and lies inside its sheet's image.
+    bool Has(const std::string& frameName) const;
+    const std::vector<std::string>& Errors() const { return m_errors; }
 
 private:
-    std::set<std::string> m_frames;
+    eng::SpriteFrameCache m_cache;
+    std::vector<std::string> m_errors;
 };

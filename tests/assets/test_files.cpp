@@ -1,12 +1,11 @@
 // The single images, digit atlases, sheets and sounds are in the asset directory and valid.
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "AssetAudit.h"
+#include "engine/TextureCache.h"
 
 namespace {
 
@@ -16,15 +15,9 @@ struct PngSize {
 };
 
 PngSize ReadPngSize(const std::string& name) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    PngSize size;
-    if (png_image_begin_read_from_file(&image, audit::AssetPath(name).c_str())) {
-        size = PngSize{true, image.width, image.height};
-        png_image_free(&image);
-    }
-    return size;
+    eng::Size size;
+    if (!eng::TextureCache::readPngSize(audit::AssetPath(name), size)) return {};
+    return PngSize{true, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height)};
 }
 
 uint32_t Le32(const std::string& bytes, size_t at) {

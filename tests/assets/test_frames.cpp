@@ -62,10 +62,15 @@ const std::vector<Named>& NamedByTheGame() {
 
 }  // namespace
 
+TEST(AssetFrames, SheetsLoadWithTheirImages) {
+    const SheetFrames sheets({"char", "magic", "shop", "intro"});
+    EXPECT_TRUE(sheets.Errors().empty()) << sheets.Errors().front();
+}
+
 TEST(AssetFrames, FramesTheGameNamesAreInTheSheets) {
     const SheetFrames sheets;
     for (const auto& n : NamedByTheGame()) ExpectFrames(sheets, n, "named by the game");
-    const SheetFrames intro("intro");
+    const SheetFrames intro({"intro"});
     for (int k = 1; k <= 8; ++k) EXPECT_TRUE(intro.Has("intro" + std::to_string(k) + ".png")) << "intro" << k;
 }
 
@@ -125,4 +130,14 @@ TEST(AssetFrames, ItemsSkillsEventsAndAnimatedTilesHaveTheirPictures) {
                     ExpectFrames(sheets, {animation->second, Kind::Animation, 1}, audit::MapName(battle) + " tile");
             }
     }
+}
+
+TEST(AssetFrames, FramesDrawnThroughABatchOfTheCharSheetAreOnIt) {
+    // The soldier pop-up's items and the drag bag's pictures are sprites of batch nodes on "char.png".
+    const SheetFrames charSheet({"char"});
+    for (const char* frame : {"sell1.png", "levelup1.png", "levelup2.png", "inventory.png", "bag_s.png", "jewel_s.png"})
+        EXPECT_TRUE(charSheet.Has(frame)) << frame;
+    CItemData items(audit::AssetPath("item.txt").c_str());
+    for (uint16_t id = 1; id <= items.MaxId(); ++id)
+        EXPECT_TRUE(charSheet.Has(items.GetItem(id)->filename + ".png")) << items.GetItem(id)->filename;
 }

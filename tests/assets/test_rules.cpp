@@ -4,6 +4,7 @@
 #include <set>
 
 #include "AssetAudit.h"
+#include "rules/CEventData.h"
 #include "rules/CItemData.h"
 #include "rules/CSkillData.h"
 #include "rules/CSoliderData.h"
@@ -99,32 +100,30 @@ TEST(AssetRules, SoldiersShootProjectilesOfSeveralKindsAndSomeHitDirectly) {
     EXPECT_GE(kinds.size(), 3u);
 }
 
-TEST(AssetRules, EventsHaveThreeRecordsAndAResultTheGameKnows) {
-    CIni events = audit::Table("event.txt");
-    CIni skills = audit::Table("skill.txt");
-    const int count = audit::CountNumbered(events, "event");
-    ASSERT_GT(count, 0);
-    for (int n = 1; n <= count; ++n) {
-        const CSection* s = events.GetSection("event" + std::to_string(n));
-        SCOPED_TRACE("event" + std::to_string(n));
-        ASSERT_GE(s->GetRecords().size(), 3u);
-        const CRecord& result = s->GetRecords()[2];
-        std::string tower = result.ToString("enable_tower"), skill;
-        int level = 0;
-        result.ToStringAndInt("enable_skill", skill, level);
-        const bool knownTower = std::set<std::string>{"gun", "tank", "tower", "ml"}.count(tower) != 0;
-        EXPECT_TRUE(knownTower || skills.GetSection(skill)) << "no soldier kind and no skill to unlock";
-        const CRecord& conditions = s->GetRecords()[1];
-        for (int k = 1; !conditions.ToString("map" + std::to_string(k)).empty(); ++k) {
-            int battle = 0, mode = 0;
-            conditions.ToInt("map" + std::to_string(k), battle, mode);
-            EXPECT_TRUE(battle >= 1 && battle <= audit::kBattles && mode >= 1 && mode <= 3) << "map" << k;
-        }
-        for (int k = 1; !conditions.ToString("skill" + std::to_string(k)).empty(); ++k) {
-            std::string key;
-            int needed = 0;
-            conditions.ToStringAndInt("skill" + std::to_string(k), key, needed);
-            EXPECT_NE(skills.GetSection(key), nullptr) << "skill" << k << " names no skill";
-        }
+TEST(AssetRules, EveryEventLoadsWithAllItsConditions) {
+    CIni table = audit::Table("event.txt");
+    CEventData events;
+    events.Load(table);
+    const int sections = audit::CountNumbered(table, "event");
+    ASSERT_GT(sections, 0);
+    ASSERT_EQ(events.GetEvents().size(), static_cast<size_t>(sections)) << "an event has no valid result";
+    for (int n = 1; n <= sections; ++n) {
+        // A condition key that is not valid ends the reading of its kind, dropping the later ones.
+        const CRecord& record = table.GetSection("event" + std::to_string(n))->GetRecords().at(1);
+        size_t keys = 0;
+        for (const auto& [key, value] : record.GetPairs())
+            if (key.rfind("map", 0) == 0 || key.rfind("skill", 0) == 0) ++keys;
+        EXPECT_EQ(events.GetEvents()[n - 1].GetConditions().GetCount(), keys) << "event" << n;
     }
+}
+
+TEST(AssetRules, EverySkillCanBeUnlocked) {
+    // A new game starts with every skill locked; only an event opens one.
+    CIni table = audit::Table("event.txt");
+    CEventData events;
+    events.Load(table);
+    std::set<int> unlocked;
+    for (const Event& event : events.GetEvents()) unlocked.insert(event.GetResult().GetSkillType());
+    for (int type = 0; type < Globaldef::kSkillCount; ++type)
+        EXPECT_TRUE(unlocked.count(type)) << SkillNameFromType(static_cast<unsigned>(type)) << " is never unlocked";
 }
