@@ -31,6 +31,8 @@ public:
     CGameData gameData;                           // unlocked soldier kinds and skill states
     CStatistics2 statistics;                      // counters
 
+    // Sets the path to the writable directory followed by name.
+    void SetFileName(const char* name);
     // Sets the path unchanged.
     void SetFullFileName(const char* path) { m_path = path ? path : ""; }
     // The slot file's full path; empty when none is set.
