@@ -1,0 +1,9 @@
+#include "engine/PurchaseListener.h"
+
+#include "engine/PurchaseManager.h"
+
+namespace eng {
+
+PurchaseListener::~PurchaseListener() { PurchaseManager::shared().unregisterListener(this); }
+
+}  // namespace eng

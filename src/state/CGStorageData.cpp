@@ -1,0 +1,49 @@
+#include "state/CGStorageData.h"
+
+#include <fstream>
+
+#include "state/SlotFile.h"
+#include "util/AtomicFile.h"
+
+CGStorageData& CGStorageData::Instance() {
+    static CGStorageData slot;
+    return slot;
+}
+
+bool CGStorageData::Load() {
+    std::ifstream in;
+    if (!m_path.empty()) in.open(m_path, std::ios::binary);
+    if (!in) {
+        Reset();
+        return false;
+    }
+    std::vector<uint8_t> bytes(SlotFile::kSize);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return LoadImage(bytes.data(), bytes.size());
+}
+
+bool CGStorageData::LoadImage(const uint8_t* data, size_t size) {
+    if (SlotFile::Decode(data, size, *this)) return true;
+    Reset();
+    return false;
+}
+
+bool CGStorageData::Save() {
+    if (!m_dirty || m_path.empty()) return false;
+    const std::vector<uint8_t> image = SlotFile::Encode(*this);
+    if (!WriteFileAtomic(m_path, image.data(), image.size())) return false;
+    m_dirty = false;
+    return true;
+}
+
+void CGStorageData::Reset() {
+    const CGStorageData fresh;
+    money = fresh.money;
+    items = fresh.items;
+    equip = fresh.equip;
+    battleResult = fresh.battleResult;
+    shopItems = fresh.shopItems;
+    gameData = fresh.gameData;
+    statistics.Reset();
+}

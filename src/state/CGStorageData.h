@@ -1,0 +1,58 @@
+// The open save slot: gold and jewels, inventory, shop list, equipment, results, unlocks and counters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/CBattleResult.h"
+#include "state/CEquipUnit.h"
+#include "state/CGameData.h"
+#include "state/CItems.h"
+#include "state/CMoney.h"
+#include "state/CPurchaseData.h"
+#include "state/CShopItems.h"
+#include "state/CStatistics2.h"
+
+class CGStorageData {
+public:
+    static constexpr int kEquipUnits = 32;
+
+    // The open slot of the process.
+    static CGStorageData& Instance();
+
+    CMoney money;
+    CItems items;
+    CShopItems shopItems;
+    std::array<CEquipUnit, kEquipUnits> equip{};  // indexed by soldier kind
+    CBattleResult battleResult;
+    CPurchaseData purchase;
+    CGameData gameData;
+    CStatistics2 statistics;
+
+    // Sets the path unchanged.
+    void SetFullFileName(const char* path) { m_path = path ? path : ""; }
+    // The slot file's full path; empty when none is set.
+    const std::string& GetPath() const { return m_path; }
+
+    // Reads the slot file; on failure the slot is Reset and false is returned.
+    bool Load();
+    // Loads from a file image as Load does from the file's bytes.
+    bool LoadImage(const uint8_t* data, size_t size);
+    // Writes the slot file as a whole when dirty and a path is set; false (still dirty) when it fails.
+    bool Save();
+    // Sets the dirty flag, then saves; returns what Save returns.
+    bool SetDirty(bool dirty) {
+        m_dirty = dirty;
+        return Save();
+    }
+    // True while there are changes not yet written.
+    bool IsDirty() const { return m_dirty; }
+    // New-game records except the store state and the review-prompt counter; path and dirty flag stay.
+    void Reset();
+
+private:
+    std::string m_path;
+    bool m_dirty = false;
+};

@@ -1,0 +1,15 @@
+// The saved store state (1,060 bytes in the slot file).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct CPurchaseData {
+    static constexpr int kSize = 1060;
+
+    int16_t freeGoldDay = 0;     // day number of the last free-gold claim
+    uint8_t reviewRewarded = 0;  // 1 once the review reward was given
+    uint8_t purchased = 0;       // 1 once any store purchase completed
+    uint8_t product = 0;         // extra value of the last product carrying one
+    std::array<uint8_t, kSize - 5> reserved{};  // carried unchanged
+};

@@ -1,0 +1,21 @@
+// The byte layout of a slot file: 5,900 bytes, records little-endian in the file's order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CGStorageData;
+
+namespace SlotFile {
+
+constexpr size_t kSize = 5900;
+
+// The whole file image of the slot's records behind the current header.
+std::vector<uint8_t> Encode(const CGStorageData& slot);
+
+// Reads an image into the slot's records in file order; false when it is short or not a save slot.
+// A file of another version fills money and inventory and gives every other record its new-game value.
+bool Decode(const uint8_t* data, size_t size, CGStorageData& slot);
+
+}  // namespace SlotFile

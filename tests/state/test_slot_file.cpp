@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "state/CGData.h"
+#include "state/CGStorageData.h"
+#include "state/SlotBytes.h"
+#include "support/TempDir.h"
+
+using slotbytes::Put;
+
+namespace {
+
+// A slot image with one recognisable value in every record, placed at the file format's offsets.
+std::vector<uint8_t> MarkedImage() {
+    std::vector<uint8_t> b = slotbytes::NewGame();
+    Put(b, 8, 1234);                 // gold
+    Put(b, 12, 56);                  // jewel
+    Put(b, 16 + 3 * 2, 77, 2);       // inventory cell 3
+    Put(b, 216 + 2 * 12, 4, 2);      // kind 2: open slots
+    Put(b, 216 + 2 * 12 + 4, 9, 2);  // kind 2: slot 1
+    const size_t result = 600 + ((7 - 1) * 3 + 2) * 16;  // battle 7 at Hell
+    Put(b, result, 500);
+    Put(b, result + 4, 3);
+    Put(b, result + 8, 900);
+    Put(b, result + 12, 41);
+    Put(b, 2136 + 1 * 2, 5, 2);  // shop slot 1
+    Put(b, 2136, 6, 2);          // shop slot 0
+    Put(b, 2648, 0xFFFE, 2);     // free-gold day -2
+    b[2650] = 1;                 // review rewarded
+    b[2651] = 1;
+    b[2652] = 7;
+    b[2648 + 1059] = 0xAB;  // carried byte
+    b[3708 + 3] = 0;        // ml disabled
+    b[3708 + 32 + 6] = 255;  // flame unlocked
+    b[3708 + 1119] = 0xCD;
+    Put(b, 4828, 11);                      // killed
+    slotbytes::PutFloat(b, 4828 + 8, 2.5f);  // gold earned
+    Put(b, 4828 + 16, 3600);               // play seconds
+    Put(b, 4828 + 44, 2);                  // review prompt
+    b[4828 + 1071] = 0xEF;
+    return b;
+}
+
+class SlotFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { CGData::Instance().SetLevel(2); }
+    void TearDown() override { CGData::Instance().Reset(); }
+    std::string Path(const char* name = "Save1.dat") const { return dir.File(name); }
+    TempDir dir;
+};
+
+TEST_F(SlotFileTest, RecordsLoadFromTheirOffsetsAndSaveBackByteForByte) {
+    const std::vector<uint8_t> image = MarkedImage();
+    slotbytes::WriteFile(Path(), image);
+    CGStorageData slot;
+    slot.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(slot.Load());
+    EXPECT_EQ(slot.money.gold, 1234);
+    EXPECT_EQ(slot.money.jewel, 56);
+    EXPECT_EQ(slot.items[3], 77);
+    EXPECT_EQ(slot.equip[2].slots, 4);
+    EXPECT_EQ(slot.equip[2].item[1], 9);
+    EXPECT_EQ(slot.equip[1].slots, 3);
+    EXPECT_EQ(slot.battleResult.GetBattleResult(7).score, 500);
+    EXPECT_EQ(slot.battleResult.GetBattleResult(7).lifeLost, 3);
+    EXPECT_EQ(slot.battleResult.GetBattleResult(7).endlessScore, 900);
+    EXPECT_EQ(slot.battleResult.GetEndlessWaveCount(7), 41);
+    EXPECT_EQ(slot.shopItems.ToItems(), (std::vector<uint16_t>{6, 5}));
+    EXPECT_EQ(slot.purchase.freeGoldDay, -2);
+    EXPECT_EQ(slot.purchase.reviewRewarded, 1);
+    EXPECT_EQ(slot.purchase.product, 7);
+    EXPECT_EQ(slot.gameData.solider[3], 0);
+    EXPECT_EQ(slot.gameData.solider[4], 1);
+    EXPECT_EQ(slot.gameData.skill[6], 255);
+    EXPECT_EQ(slot.statistics.killed, 11);
+    EXPECT_EQ(slot.statistics.goldEarned, 2.5f);
+    EXPECT_EQ(slot.statistics.playSeconds, 3600);
+    EXPECT_EQ(slot.statistics.reviewPrompt, 2);
+
+    slot.SetFullFileName(Path("Save2.dat").c_str());
+    ASSERT_TRUE(slot.SetDirty(true));
+    EXPECT_EQ(slotbytes::ReadFile(Path("Save2.dat")), image);
+}
+
+TEST_F(SlotFileTest, ANewGameWritesTheNewGameImage) {
+    CGStorageData slot;
+    slot.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(slot.SetDirty(true));
+    EXPECT_EQ(slotbytes::ReadFile(Path()), slotbytes::NewGame());
+}
+
+TEST_F(SlotFileTest, LoadEdgeCases) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool loads;
+    };
+    std::vector<uint8_t> shortByOne = MarkedImage();
+    shortByOne.pop_back();
+    std::vector<uint8_t> longer = MarkedImage();
+    longer.insert(longer.end(), 100, 0x5A);
+    std::vector<uint8_t> headerOnly = MarkedImage();
+    headerOnly.resize(8);
+    std::vector<uint8_t> badSignature = MarkedImage();
+    Put(badSignature, 4, 0x43D67F93);
+    const Case cases[] = {
+        {"exact size", MarkedImage(), true},
+        {"one byte short", shortByOne, false},
+        {"extra bytes", longer, true},
+        {"wrong signature", badSignature, false},
+        {"header only", headerOnly, false},
+        {"empty", {}, false},
+    };
+    for (const Case& c : cases) {
+        slotbytes::WriteFile(Path(), c.bytes);
+        CGStorageData slot;
+        slot.money.gold = 99;
+        slot.SetFullFileName(Path().c_str());
+        EXPECT_EQ(slot.Load(), c.loads) << c.name;
+        EXPECT_EQ(slot.money.gold, c.loads ? 1234 : 0) << c.name;
+        EXPECT_EQ(slot.battleResult.IsComplete(7, 2), c.loads) << c.name;
+    }
+}
+
+TEST_F(SlotFileTest, FailedLoadResetsButKeepsStoreStateAndReviewCounter) {
+    CGStorageData slot;
+    slot.money.jewel = 5;
+    slot.items[0] = 3;
+    slot.equip[0].slots = 5;
+    slot.gameData.skill[0] = 4;
+    slot.statistics.killed = 8;
+    slot.statistics.reviewPrompt = 255;
+    slot.purchase.reviewRewarded = 1;
+    EXPECT_FALSE(slot.Load());  // no path
+    slot.SetFullFileName(Path("missing.dat").c_str());
+    EXPECT_FALSE(slot.Load());
+    EXPECT_EQ(slot.money.jewel, 0);
+    EXPECT_EQ(slot.items[0], 0);
+    EXPECT_EQ(slot.equip[0].slots, 3);
+    EXPECT_EQ(slot.gameData.skill[0], 0);
+    EXPECT_EQ(slot.gameData.solider[0], 1);
+    EXPECT_EQ(slot.statistics.killed, 0);
+    EXPECT_EQ(slot.statistics.reviewPrompt, 255);
+    EXPECT_EQ(slot.purchase.reviewRewarded, 1);
+    EXPECT_EQ(slot.GetPath(), Path("missing.dat"));
+}
+
+TEST_F(SlotFileTest, AnotherVersionLoadsMoneyAndInventoryAndNothingBleedsFromTheOpenSlot) {
+    std::vector<uint8_t> old = MarkedImage();
+    Put(old, 0, 0x1000);
+    old.resize(216);
+    slotbytes::WriteFile(Path(), old);
+    CGStorageData slot;
+    slot.battleResult.At(0).score = 10;
+    slot.equip[0].item[0] = 4;
+    slot.shopItems.AddItem(2);
+    slot.gameData.skill[1] = 3;
+    slot.statistics.reviewPrompt = 1;
+    slot.purchase.purchased = 1;
+    slot.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(slot.Load());
+    EXPECT_EQ(slot.money.gold, 1234);
+    EXPECT_EQ(slot.items[3], 77);
+    EXPECT_EQ(slot.battleResult.At(0).score, 0);
+    EXPECT_EQ(slot.equip[0].item[0], 0);
+    EXPECT_EQ(slot.shopItems.GetTotalCount(), 0);
+    EXPECT_EQ(slot.gameData.skill[1], 0);
+    EXPECT_EQ(slot.gameData.solider[0], 1);
+    EXPECT_EQ(slot.statistics.reviewPrompt, 0);
+    EXPECT_EQ(slot.purchase.purchased, 0);
+
+    old.resize(215);  // short even for an old file
+    slotbytes::WriteFile(Path(), old);
+    EXPECT_FALSE(slot.Load());
+}
+
+TEST_F(SlotFileTest, SaveNeedsDirtyAndAPath) {
+    CGStorageData slot;
+    EXPECT_FALSE(slot.SetDirty(true));  // no path: nothing written
+    EXPECT_TRUE(slot.IsDirty());
+    slot.SetFullFileName(Path().c_str());
+    EXPECT_FALSE(slot.SetDirty(false));
+    EXPECT_FALSE(std::filesystem::exists(Path()));
+    EXPECT_TRUE(slot.SetDirty(true));
+    EXPECT_FALSE(slot.IsDirty());
+    EXPECT_FALSE(slot.Save());  // not dirty any more
+    EXPECT_EQ(std::filesystem::file_size(Path()), 5900u);
+}
+
+TEST_F(SlotFileTest, AFailedWriteKeepsTheOldFileAndTheDirtyFlag) {
+    CGStorageData slot;
+    slot.SetFullFileName(Path().c_str());
+    slot.money.gold = 1;
+    ASSERT_TRUE(slot.SetDirty(true));
+    const std::vector<uint8_t> before = slotbytes::ReadFile(Path());
+    std::filesystem::create_directory(Path() + ".tmp");  // the temporary file cannot be created
+    slot.money.gold = 2;
+    EXPECT_FALSE(slot.SetDirty(true));
+    EXPECT_TRUE(slot.IsDirty());
+    EXPECT_EQ(slotbytes::ReadFile(Path()), before);
+    std::filesystem::remove(Path() + ".tmp");
+    EXPECT_TRUE(slot.Save());
+    CGStorageData reread;
+    reread.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(reread.Load());
+    EXPECT_EQ(reread.money.gold, 2);
+}
+
+TEST_F(SlotFileTest, AReadOnlyDirectoryKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    CGStorageData slot;
+    slot.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(slot.SetDirty(true));
+    const std::vector<uint8_t> before = slotbytes::ReadFile(Path());
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    slot.money.gold = 7;
+    EXPECT_FALSE(slot.SetDirty(true));
+    EXPECT_TRUE(slot.IsDirty());
+    EXPECT_EQ(slotbytes::ReadFile(Path()), before);
+}
+
+}  // namespace
