@@ -2,12 +2,14 @@
 #include "datafile/Crypt.h"
 #include "datafile/TableKey.h"
 #include "datafile/TextSplit.h"
+#include "engine/FileUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -270,6 +272,23 @@ TEST(TableKey, ParsesSixteenHexDigits) {
     unsigned char built[8] = {};
     ASSERT_TRUE(ParseTableKey(TD_TABLE_KEY, built));
     EXPECT_EQ(std::vector<unsigned char>(TableKey(), TableKey() + 8), std::vector<unsigned char>(built, built + 8));
+}
+
+TEST(Ini, BareNameIsAnAssetWithoutItsHighResolutionSuffix) {
+    eng::FileUtils& files = eng::FileUtils::shared();
+    const std::string root = files.assetRoot();
+    const std::string dir = std::string(TD_BINARY_DIR) + "/test_reader_assets";
+    std::filesystem::create_directories(dir);
+    WriteFile(dir + "/asset.txt.cpt", Container("a{\nk=5\n}\n"));
+    files.setAssetRoot(dir);
+    CIni plain("asset.txt");
+    CIni hd("asset.txt-hd");
+    CIni missing("other.txt");
+    files.setAssetRoot(root);
+    ASSERT_NE(plain.GetSection("a"), nullptr);
+    EXPECT_EQ(plain.GetSection("a")->First()->ToInt("k"), 5);
+    EXPECT_NE(hd.GetSection("a"), nullptr);
+    EXPECT_TRUE(missing.GetSections().empty());
 }
 
 TEST(Ini, ReadsEveryBuiltTable) {
