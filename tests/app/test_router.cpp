@@ -32,14 +32,21 @@ struct PauseWatch : CGDataCallBack {
     std::vector<int> flags;
 };
 
-GameApplication& App() { return *static_cast<GameApplication*>(eng::Application::shared()); }
+// The application, launched through the native entry when this process has not launched yet.
+GameApplication& App() {
+    if (!eng::Application::shared()) {
+        Java_org_td_engine_EngineRenderer_nativeInit(nullptr, nullptr, 480, 320);
+        for (int i = 0; i < 2; ++i) eng::Director::shared().step(1.0f / 60);
+    }
+    return *static_cast<GameApplication*>(eng::Application::shared());
+}
 int PlaySeconds() { return CGStorageData::Instance().statistics.playSeconds; }
 template <class T>
 T* Running() {
     return dynamic_cast<T*>(eng::Director::shared().runningScene());
 }
 
-// Runs first: the process's launch through the native entry.
+// The process's launch through the native entry: first in this file, or alone in its process.
 TEST_F(RouterTest, FirstLaunchShowsTheSplashThenOneMainMenu) {
     PauseWatch watch;
     Now() = 5000;
@@ -111,6 +118,7 @@ TEST_F(RouterTest, PlayTimeStandsStillWhileTheClockIsSetBack) {
 }
 
 TEST_F(RouterTest, BackgroundOnTheMainMenuResumesAtOnce) {
+    App();
     CSceneMgr::Instance().ShowMainMenu();
     Step();
     PauseWatch watch;
@@ -126,6 +134,7 @@ TEST_F(RouterTest, BackgroundOnTheMainMenuResumesAtOnce) {
 }
 
 TEST_F(RouterTest, BackgroundInABattleComesBackPaused) {
+    App();
     CGStorageData& save = CGStorageData::Instance();
     save.SetFullFileName(dir.File("Save1.dat").c_str());
     CSceneMgr& router = CSceneMgr::Instance();
