@@ -34,14 +34,12 @@ const CSection* CIni::GetSection(const std::string& name) const {
 }
 
 void CIni::Parse(const std::string& text) {
-    std::vector<std::string> lines;
-    Split(text, "\n", lines);
     CSection current;
-    for (const std::string& line : lines) {
+    ForEachPiece(text, "\n", [this, &current](std::string_view line) {
         if (current.AddLine(line) == 0) {
             std::string name = current.GetName();
             m_sections.insert_or_assign(std::move(name), std::move(current));
             current = CSection();
         }
-    }
+    });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class CSection;
 
@@ -9,7 +11,7 @@ class CSection;
 class CRecord {
 public:
     // Parses line into pairs; the section being parsed is not kept.
-    explicit CRecord(const std::string& line, const CSection* section = nullptr);
+    explicit CRecord(std::string_view line, const CSection* section = nullptr);
 
     // The key's value, or "" when absent.
     std::string ToString(const std::string& key) const;
@@ -22,9 +24,17 @@ public:
     // The value written text|n: text and number, "" and 0 when missing.
     void ToStringAndInt(const std::string& key, std::string& text, int& number) const;
 
-    // All pairs of the line.
-    const std::map<std::string, std::string>& GetPairs() const { return m_pairs; }
+    // One key and its value.
+    using Pair = std::pair<std::string, std::string>;
+
+    // All pairs of the line, one per key, ordered by key.
+    const std::vector<Pair>& GetPairs() const { return m_pairs; }
 
 private:
-    std::map<std::string, std::string> m_pairs;
+    // The key's value, or null.
+    const std::string* Find(std::string_view key) const;
+    // Sets the key's value, replacing an earlier one.
+    void Set(std::string_view key, std::string_view value);
+
+    std::vector<Pair> m_pairs;
 };

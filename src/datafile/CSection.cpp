@@ -19,7 +19,7 @@ const CRecord* CSection::Next() {
     return m_cursor < count ? &m_records[static_cast<size_t>(m_cursor)] : nullptr;
 }
 
-int CSection::AddLine(const std::string& line) {
+int CSection::AddLine(std::string_view line) {
     if (line == "}") {
         return 0;
     }
@@ -29,7 +29,7 @@ int CSection::AddLine(const std::string& line) {
     if (!m_name.empty()) {
         m_records.emplace_back(line, this);
     } else if (line.back() == '{') {
-        m_name = Trim(line.substr(0, line.size() - 1));
+        m_name = std::string(TrimView(line.substr(0, line.size() - 1)));
     }
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "datafile/CRecord.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One named table section: its records in file order and a read cursor.
@@ -20,7 +21,7 @@ public:
     // Advances the cursor; the record there, or null once past the last.
     const CRecord* Next();
     // One parse step: 0 when line is "}" (the section is complete), 1 after handling any other line.
-    int AddLine(const std::string& line);
+    int AddLine(std::string_view line);
 
 private:
     std::string m_name;

@@ -1,36 +1,16 @@
 #include "datafile/Crypt.h"
 
+#include "datafile/ByteOrder.h"
 #include "datafile/ContainerCheck.h"
 #include "datafile/Crc16.h"
 
 #include <climits>
 #include <cstring>
 
-namespace {
-
-inline uint32_t LoadBig(const unsigned char* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-}
-
-inline uint32_t LoadLittle(const unsigned char* p) {
-    return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-}
-
-inline void StoreBig(unsigned char* p, uint32_t v) {
-    p[0] = static_cast<unsigned char>(v >> 24);
-    p[1] = static_cast<unsigned char>(v >> 16);
-    p[2] = static_cast<unsigned char>(v >> 8);
-    p[3] = static_cast<unsigned char>(v);
-}
-
-inline void StoreLittle(unsigned char* p, uint32_t v) {
-    p[0] = static_cast<unsigned char>(v);
-    p[1] = static_cast<unsigned char>(v >> 8);
-    p[2] = static_cast<unsigned char>(v >> 16);
-    p[3] = static_cast<unsigned char>(v >> 24);
-}
-
-}  // namespace
+using byteorder::LoadBig;
+using byteorder::LoadLittle;
+using byteorder::StoreBig;
+using byteorder::StoreLittle;
 
 namespace Crypt {
 

@@ -3,14 +3,15 @@
 #include "datafile/Crypt.h"
 #include "datafile/TableKey.h"
 
-#include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
 std::string TextUpToZero(const std::vector<unsigned char>& data, size_t length) {
-    auto end = std::find(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(length), 0);
-    return std::string(data.begin(), end);
+    const void* zero = std::memchr(data.data(), 0, length);
+    size_t end = zero ? static_cast<size_t>(static_cast<const unsigned char*>(zero) - data.data()) : length;
+    return std::string(reinterpret_cast<const char*>(data.data()), end);
 }
 
 }  // namespace

@@ -1,17 +1,8 @@
 #include "datafile/TextSplit.h"
 
-namespace fund {
-
-bool IsNotSpace(char c) {
-    return c != ' ' && c != '\t' && c != '\n' && c != '\r';
-}
-
-}  // namespace fund
-
-namespace {
-
-// text[begin, end) without its leading and trailing blanks.
-std::string TrimRange(const std::string& text, size_t begin, size_t end) {
+std::string_view TrimView(std::string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
     while (begin < end && !fund::IsNotSpace(text[begin])) {
         ++begin;
     }
@@ -21,31 +12,12 @@ std::string TrimRange(const std::string& text, size_t begin, size_t end) {
     return text.substr(begin, end - begin);
 }
 
-}  // namespace
-
 std::string Trim(const std::string& text) {
-    return TrimRange(text, 0, text.size());
+    return std::string(TrimView(text));
 }
 
 int Split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
     pieces.clear();
-    if (separator.empty()) {
-        if (!text.empty()) {
-            pieces.push_back(Trim(text));
-        }
-        return static_cast<int>(pieces.size());
-    }
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t hit = text.find(separator, pos);
-        size_t end = hit == std::string::npos ? text.size() : hit;
-        if (end > pos) {
-            pieces.push_back(TrimRange(text, pos, end));
-        }
-        if (hit == std::string::npos) {
-            break;
-        }
-        pos = hit + separator.size();
-    }
+    ForEachPiece(text, separator, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
     return static_cast<int>(pieces.size());
 }

@@ -1,5 +1,6 @@
 #include "rules/BaseAttr.h"
 
+#include "rules/AttrLoad.h"
 #include "rules/NumberText.h"
 
 using Globaldef::NumberText;
@@ -53,6 +54,38 @@ Unit BaseAttr::*const kAddedUnits[] = {
 std::string PlusIfPositive(float v) { return v > 0 ? "+" : ""; }
 
 }  // namespace
+
+void BaseAttr::Load(const CRecord* source) {
+    const CRecord& record = Globaldef::RecordOrEmpty(source);
+    physical.Load(record, "physical");
+    fire.Load(record, "fire");
+    water.Load(record, "water");
+    air.Load(record, "air");
+    earth.Load(record, "earth");
+    critical.Load(record, "critical");
+    speed.Load(record, "speed");
+    range.Load(record, "range");
+    money.Load(record, "money");
+    jewel.Load(record, "jewel");
+    dropitem.Load(record, "dropitem");
+    attack_fly.Load(record, "attack_fly");
+    hire_price.Load(record, "hire_price");
+    splash.Load(record, "splash");
+    if (splash.value < 1) splash.value = 1;
+    monster_speed.Load(record, "monster_speed");
+    poison.Load(record, "poison");
+    dazzle.Load(record, "dazzle");
+    save.Load(record, "save");
+    highland_range.Load(record, "highland_range");
+    highland_damage.Load(record, "highland_damage");
+    beatback.Load(record, "beatback");
+    energydrain.Load(record, "energydrain");
+    maxenergy.Load(record, "maxenergy");
+    gatherenergy.Load(record, "gatherenergy");
+    init_gold.Load(record, "init_gold");
+    init_life.Load(record, "init_life");
+    maxlevel.Load(record, "maxlevel");
+}
 
 BaseAttr& BaseAttr::operator+=(const BaseAttr& o) {
     for (Unit BaseAttr::*unit : kAddedUnits) this->*unit += o.*unit;

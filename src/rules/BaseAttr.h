@@ -36,6 +36,9 @@ struct BaseAttr {
     Poison poison;         // burn
     Dazzle dazzle;         // freeze
 
+    // Reads every attribute from a record (null: every key missing); a splash value below 1 becomes 1.
+    void Load(const CRecord* record);
+
     // Combines another bonus in: units add, maxlevel and splash keep the larger value.
     BaseAttr& operator+=(const BaseAttr& o);
     // A copy with the other bonus combined in.

@@ -1,6 +1,20 @@
 #include "rules/Item.h"
 
+#include "rules/AttrLoad.h"
 #include "rules/NumberText.h"
+
+void Item::Load(const CRecord* source) {
+    BaseAttr::Load(source);
+    const CRecord& record = Globaldef::RecordOrEmpty(source);
+    buy_gold = record.ToInt("buy_gold");
+    buy_jewel = record.ToInt("buy_jewel");
+    equip_type = record.ToInt("equip_type");
+    unlock_slot = record.ToInt("unlock_slot");
+    need_level = record.ToInt("need_level");
+    name = record.ToString("name");
+    filename = record.ToString("filename");
+    if (filename.empty()) filename = name;
+}
 
 Item& Item::operator+=(const Item& o) {
     BaseAttr::operator+=(o);

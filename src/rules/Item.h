@@ -15,6 +15,9 @@ struct Item : BaseAttr {
     std::string name;
     std::string filename;  // picture's frame name
 
+    // Reads the attributes, prices, flags and names; an empty file name becomes the name.
+    void Load(const CRecord* record);
+
     // Combines another item in: attributes as BaseAttr, prices add, need_level the larger.
     Item& operator+=(const Item& o);
     // A copy with the other item combined in.

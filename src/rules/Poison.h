@@ -1,6 +1,10 @@
 // A timed effect with a chance and a strength (the slow and the burn).
 #pragma once
 
+#include <string>
+
+class CRecord;
+
 struct Poison {
     int prob = 0;     // chance in percent per hit
     float time = 0;   // duration in seconds
@@ -9,6 +13,9 @@ struct Poison {
     Poison() = default;
     // An effect of the given chance, duration and strength.
     Poison(int p, float t, int v) : prob(p), time(t), value(v) {}
+
+    // Reads prob under key + "_prob", time under key + "_time" and value under key.
+    void Load(const CRecord& record, const std::string& key);
 
     // Adds the chances; the longer time and the strength of larger magnitude win.
     Poison& operator+=(const Poison& o) {

@@ -1,15 +1,11 @@
 #include "rules/RandomDraw.h"
 
-#include <cstdlib>
+#include "util/Random48.h"
 
 namespace Globaldef {
 
-namespace {
-RandomFn g_source = nullptr;
-}
+long DrawRandom() { return Random48::Draw(); }
 
-long DrawRandom() { return g_source ? g_source() : lrand48(); }
-
-void SetRandomSource(RandomFn fn) { g_source = fn; }
+void SetRandomSource(RandomFn fn) { Random48::SetSource(fn); }
 
 }  // namespace Globaldef

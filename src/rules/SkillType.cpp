@@ -7,7 +7,13 @@ const char* const kSkillKeys[Globaldef::kSkillCount] = {
     "gather_skill",  "flame_skill", "freeze_skill",  "bomb_skill",
 };
 
+const char* const kSkillNames[Globaldef::kSkillCount] = {
+    "Estates", "Life", "Terrain", "Topography", "Energy", "Gather", "Flame", "Freeze", "Bomb",
+};
+
 }  // namespace
+
+std::string SkillDisplayName(int type) { return type >= 0 && type < Globaldef::kSkillCount ? kSkillNames[type] : ""; }
 
 std::string SkillNameFromType(unsigned type) {
     return type < static_cast<unsigned>(Globaldef::kSkillCount) ? kSkillKeys[type] : "";

@@ -28,5 +28,7 @@ constexpr int kPassiveSkillCount = 6;
 
 // The table key of a skill type 0..8 ("estates_skill" ...); "" for any other value.
 std::string SkillNameFromType(unsigned type);
+// The display name of a skill type 0..8 ("Estates" ...); "" for any other value.
+std::string SkillDisplayName(int type);
 // The skill type of a table key; 9 when it names no skill.
 int SkillTypeFromName(const std::string& name);

@@ -14,3 +14,16 @@ inline int TruncToInt(double x) {
 }
 
 }  // namespace Globaldef
+
+#include <cfloat>
+
+namespace Globaldef {
+
+// Narrows to float, saturating at the largest finite floats; NaN stays NaN.
+inline float NarrowToFloat(double x) {
+    if (x > static_cast<double>(FLT_MAX)) return FLT_MAX;
+    if (x < -static_cast<double>(FLT_MAX)) return -FLT_MAX;
+    return static_cast<float>(x);
+}
+
+}  // namespace Globaldef

@@ -1,5 +1,6 @@
 #include "rules/Unit.h"
 
+#include "rules/AttrLoad.h"
 #include "rules/NumberText.h"
 
 namespace {
@@ -18,4 +19,9 @@ std::string Unit::GetDescribe(const std::string& label, int* counter) const {
     if (percent != 0) text += SignedLine(percent, "% ", label);
     if (counter && (value != 0 || percent != 0)) ++*counter;
     return text;
+}
+
+void Unit::Load(const CRecord& record, const std::string& key) {
+    value = Globaldef::RecordFloat(record, key);
+    percent = Globaldef::RecordFloat(record, key + "_pc");
 }

@@ -5,6 +5,8 @@
 
 #include "rules/Truncate.h"
 
+class CRecord;
+
 struct Unit {
     float value = 0;
     float percent = 0;
@@ -12,6 +14,9 @@ struct Unit {
     Unit() = default;
     // An attribute of the given value and percentage.
     Unit(float v, float p) : value(v), percent(p) {}
+
+    // Reads value under key and percent under key + "_pc"; missing keys read as 0.
+    void Load(const CRecord& record, const std::string& key);
 
     // Adds value and percent of the other attribute.
     Unit& operator+=(const Unit& o) {

@@ -2,11 +2,14 @@
 #include "datafile/Crypt.h"
 #include "datafile/TableKey.h"
 #include "datafile/TextSplit.h"
+#include "engine/FileUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -17,7 +20,10 @@ namespace {
 using Pairs = std::map<std::string, std::string>;
 
 Pairs PairsOf(const std::string& line) {
-    return CRecord(line).GetPairs();
+    CRecord record(line);
+    const auto& pairs = record.GetPairs();
+    EXPECT_TRUE(std::is_sorted(pairs.begin(), pairs.end()));
+    return Pairs(pairs.begin(), pairs.end());
 }
 
 std::string TempBase(const std::string& name) {
@@ -266,4 +272,32 @@ TEST(TableKey, ParsesSixteenHexDigits) {
     unsigned char built[8] = {};
     ASSERT_TRUE(ParseTableKey(TD_TABLE_KEY, built));
     EXPECT_EQ(std::vector<unsigned char>(TableKey(), TableKey() + 8), std::vector<unsigned char>(built, built + 8));
+}
+
+TEST(Ini, BareNameIsAnAssetWithoutItsHighResolutionSuffix) {
+    eng::FileUtils& files = eng::FileUtils::shared();
+    const std::string root = files.assetRoot();
+    const std::string dir = std::string(TD_BINARY_DIR) + "/test_reader_assets";
+    std::filesystem::create_directories(dir);
+    WriteFile(dir + "/asset.txt.cpt", Container("a{\nk=5\n}\n"));
+    files.setAssetRoot(dir);
+    CIni plain("asset.txt");
+    CIni hd("asset.txt-hd");
+    CIni missing("other.txt");
+    files.setAssetRoot(root);
+    ASSERT_NE(plain.GetSection("a"), nullptr);
+    EXPECT_EQ(plain.GetSection("a")->First()->ToInt("k"), 5);
+    EXPECT_NE(hd.GetSection("a"), nullptr);
+    EXPECT_TRUE(missing.GetSections().empty());
+}
+
+TEST(Ini, ReadsEveryBuiltTable) {
+    for (const char* name : {"level.txt", "item.txt", "stage1.txt"}) {
+        std::string source = std::string(TD_SOURCE_DIR) + "/assets/tables/" + name;
+        if (!std::ifstream(source)) {
+            continue;
+        }
+        std::string built = std::string(TD_TEST_ASSET_DIR) + "/" + name;
+        EXPECT_FALSE(CIni(built.c_str()).GetSections().empty()) << name;
+    }
 }

@@ -1,0 +1,67 @@
+// Runs the actions of every node, one step a frame.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/UpdateTarget.h"
+
+namespace eng {
+
+class Action;
+class Node;
+
+/// Holds its own references to running actions and their targets; safe against callbacks that
+/// stop, remove or delete what it is stepping.
+class ActionManager : public UpdateTarget {
+public:
+    /// The engine's action manager; it lives for the whole process.
+    static ActionManager& shared();
+
+    /// Starts `action` on `target`; it first steps in the next tick. Null arguments are ignored.
+    void addAction(Action* action, Node* target, bool paused);
+    /// Stops and removes every action of the target; actions never stepped are dropped unstopped.
+    void removeAllActionsFromTarget(Node* target);
+    /// Stops and removes one action.
+    void removeAction(Action* action);
+    /// Stops and removes the target's first action with the tag.
+    void removeActionByTag(int tag, Node* target);
+    /// The target's first action with the tag, or null.
+    Action* actionByTag(int tag, const Node* target) const;
+    /// The number of actions running on the target.
+    std::size_t runningActionCount(const Node* target) const;
+    /// Pauses or resumes the target's actions.
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    /// Drops every entry of a target that is being destroyed, without touching it again.
+    void forgetTarget(Node* target);
+    /// Drops everything without stopping it.
+    void clear();
+
+    /// One step of every running action that was running when the tick began.
+    void update(float dt) override;
+
+private:
+    struct Entry {
+        Ref<Node> target;
+        std::vector<Ref<Action>> actions;
+        bool paused = false;
+    };
+    struct Step {
+        Entry* entry;  // null once its target was destroyed
+        Ref<Action> action;
+    };
+
+    Entry* find(const Node* target) const;
+    bool detach(Entry& entry, Action* action);
+    void finish(Ref<Action> action, bool stepped);
+    void dropEmpty();
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Step> steps_;
+    bool updating_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+// An action that only takes time.
+#pragma once
+
+#include "engine/Action.h"
+
+namespace eng {
+
+/// Does nothing for its duration (a pause inside a sequence).
+class Delay : public TimedAction {
+public:
+    /// An autoreleased delay of `duration` seconds.
+    static Delay* create(float duration);
+    explicit Delay(float duration) : TimedAction(duration) {}
+};
+
+}  // namespace eng

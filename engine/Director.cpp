@@ -1,0 +1,127 @@
+#include "engine/Director.h"
+
+#include "engine/ActionManager.h"
+#include "engine/Audio.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/MessageBox.h"
+#include "engine/Scheduler.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+
+namespace eng {
+
+Director& Director::shared() {
+    static Director* director = new Director;
+    return *director;
+}
+
+void Director::attachView(Size frameSize, Size designSize) {
+    hasView_ = true;
+    frameSize_ = frameSize;
+    designSize_ = designSize;
+}
+
+Point Director::convertToDesign(Point p) const {
+    const float sx = frameSize_.width > 0 ? designSize_.width / frameSize_.width : 1;
+    const float sy = frameSize_.height > 0 ? designSize_.height / frameSize_.height : 1;
+    return {p.x * sx, (frameSize_.height - p.y) * sy};
+}
+
+void Director::runWithScene(Scene* scene) { request(Change::Run, scene); }
+
+void Director::replaceScene(Scene* scene) { request(Change::Replace, scene); }
+
+void Director::pushScene(Scene* scene) { request(Change::Push, scene); }
+
+void Director::popScene() { request(Change::Pop, nullptr); }
+
+void Director::request(Change change, Scene* scene) {
+    if (change != Change::Pop && !scene) return;
+    pending_ = change;
+    pendingScene_ = scene;  // an earlier pending scene is released without entering
+}
+
+void Director::enter(Scene* scene) {
+    scene->onEnter();
+    scene->onEnterFinished();
+}
+
+void Director::leave(Scene* scene, bool cleanup) {
+    if (scene->isRunning()) scene->onExit();
+    if (cleanup) scene->cleanup();
+}
+
+void Director::applyPendingChange() {
+    const Change change = pending_;
+    Ref<Scene> next = std::move(pendingScene_);
+    pending_ = Change::None;
+    switch (change) {
+        case Change::None:
+            return;
+        case Change::Run:
+        case Change::Replace:
+            if (!stack_.empty()) {
+                Ref<Scene> old = std::move(stack_.back());
+                stack_.pop_back();
+                leave(old.get(), true);
+            }
+            stack_.push_back(next);
+            enter(next.get());
+            return;
+        case Change::Push:
+            if (!stack_.empty()) leave(stack_.back().get(), false);
+            stack_.push_back(next);
+            enter(next.get());
+            return;
+        case Change::Pop:
+            if (stack_.size() < 2) return;
+            Ref<Scene> old = std::move(stack_.back());
+            stack_.pop_back();
+            leave(old.get(), true);
+            old.reset();
+            enter(stack_.back().get());
+            return;
+    }
+}
+
+void Director::step(float dt) {
+    ++frames_;
+    ActionManager::shared();  // registers itself with the scheduler at priority 0
+    if (!paused_) Scheduler::shared().tick(dt);
+    applyPendingChange();
+    if (Scene* scene = runningScene()) scene->visit();
+    AutoreleasePool::shared().drain();
+}
+
+void Director::pause() { paused_ = true; }
+
+void Director::resume() { paused_ = false; }
+
+void Director::reloadAllTextures() {
+    TextureCache::shared().reloadAll();
+    ++textureReloads_;
+}
+
+void Director::restoreDrawingState() { ++drawingRestores_; }
+
+void Director::reset() {
+    pending_ = Change::None;
+    pendingScene_.reset();
+    while (!stack_.empty()) {
+        Ref<Scene> top = std::move(stack_.back());
+        stack_.pop_back();
+        leave(top.get(), true);
+    }
+    AutoreleasePool::shared().drain();
+    ActionManager::shared().clear();
+    Scheduler::shared().clear();
+    Scheduler::shared().scheduleUpdate(&ActionManager::shared(), 0, false);
+    SpriteFrameCache::shared().clear();
+    TextureCache::shared().clear();
+    AutoreleasePool::shared().drain();
+    Audio::shared().reset();
+    MessageBox::shared().reset();
+    *this = Director();
+}
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+// The director: the view, the scene stack and the frame loop.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+
+namespace eng {
+
+/// Runs scenes frame by frame. Frame order: 1. the scheduler's tick unless paused (updates by
+/// priority with the action manager at 0, then selectors); 2. the pending scene change; 3. drawing;
+/// 4. the autorelease pool's drain.
+class Director {
+public:
+    /// The engine's director; it lives for the whole process.
+    static Director& shared();
+
+    // --- view ---
+    /// Attaches a view of `frameSize` pixels showing `designSize` (480 × 320 by default).
+    void attachView(Size frameSize, Size designSize = {480, 320});
+    bool hasView() const { return hasView_; }
+    Size frameSize() const { return frameSize_; }
+    /// The design size (480 × 320).
+    Size winSize() const { return designSize_; }
+    /// A point of the view (pixels, origin top left) in design space (origin bottom left).
+    Point convertToDesign(Point viewPoint) const;
+    /// The recorded frame interval in seconds (1/60 until set); the host's default dt.
+    double frameInterval() const { return frameInterval_; }
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+
+    // --- scenes ---
+    /// Starts with a scene (it enters at the next frame's scene change).
+    void runWithScene(Scene* scene);
+    /// Replaces the running scene at the next scene change; the old one exits, is cleaned up and released.
+    void replaceScene(Scene* scene);
+    /// Pushes a scene; the old one exits without clean-up and stays below.
+    void pushScene(Scene* scene);
+    /// Pops the top scene (exit, clean-up, release); the one below enters again. Ignored without one below.
+    void popScene();
+    /// The scene that has entered last, or null before the first.
+    Scene* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+    /// The number of scenes on the stack.
+    std::size_t sceneCount() const { return stack_.size(); }
+    /// Whether a scene change waits for the next frame.
+    bool hasPendingChange() const { return pending_ != Change::None; }
+
+    // --- frames ---
+    /// Runs one frame of `dt` seconds in the fixed order.
+    void step(float dt);
+    /// The number of frames run.
+    std::size_t frameCount() const { return frames_; }
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+
+    // --- drawing state ---
+    /// Reloads every texture; counted.
+    void reloadAllTextures();
+    /// Restores the default drawing state; counted.
+    void restoreDrawingState();
+    std::size_t textureReloadCount() const { return textureReloads_; }
+    std::size_t drawingStateRestoreCount() const { return drawingRestores_; }
+
+    /// Ends all scenes and clears the scheduler, the actions, the caches, the pool and the
+    /// recorders (audio, message box): the engine as at process start (file settings stay).
+    void reset();
+
+private:
+    enum class Change { None, Run, Replace, Push, Pop };
+
+    void request(Change change, Scene* scene);
+    void applyPendingChange();
+    static void enter(Scene* scene);
+    static void leave(Scene* scene, bool cleanup);
+
+    bool hasView_ = false;
+    Size frameSize_{480, 320};
+    Size designSize_{480, 320};
+    double frameInterval_ = 1.0 / 60;
+    std::vector<Ref<Scene>> stack_;
+    Change pending_ = Change::None;
+    Ref<Scene> pendingScene_;
+    bool paused_ = false;
+    std::size_t frames_ = 0;
+    std::size_t textureReloads_ = 0;
+    std::size_t drawingRestores_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+// Asset paths, whole-file reads, the writable directory and missing-file notices.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// Where files are and how they are read.
+class FileUtils {
+public:
+    /// The engine's file utilities; they live for the whole process.
+    static FileUtils& shared();
+
+    /// The directory assets resolve under ("assets" until set).
+    const std::string& assetRoot() const { return assetRoot_; }
+    void setAssetRoot(const std::string& root);
+    /// The path of an asset: absolute names as they are, others under the asset root.
+    std::string fullPath(const std::string& name) const;
+    /// The name without a high-resolution suffix: "a-hd.png" gives "a.png".
+    static std::string removeHdSuffix(const std::string& name);
+    /// The whole file at `path` read with fopen `mode` ("rb" by default), or nothing.
+    std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, const char* mode = "rb");
+    /// Whether a file exists at `path`.
+    static bool exists(const std::string& path);
+
+    /// The directory for saved files; always ends with "/" ("./" until set).
+    const std::string& writableDirectory() const { return writable_; }
+    void setWritableDirectory(const std::string& dir);
+
+    /// Whether a missing file is recorded as a notice (on until switched off).
+    bool missingFileNotice() const { return notice_; }
+    void setMissingFileNotice(bool on) { notice_ = on; }
+    /// Records a notice for a missing file when the switch is on.
+    void noteMissing(const std::string& name);
+    /// The notices recorded so far, oldest first.
+    const std::vector<std::string>& notices() const { return notices_; }
+    void clearNotices() { notices_.clear(); }
+
+    /// Back to the defaults: asset root "assets", writable "./", notice on, no notices.
+    void reset();
+
+private:
+    std::string assetRoot_ = "assets";
+    std::string writable_ = "./";
+    bool notice_ = true;
+    std::vector<std::string> notices_;
+};
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+// An action that runs another at a changeable rate.
+#pragma once
+
+#include "engine/Action.h"
+#include "engine/Ref.h"
+
+namespace eng {
+
+/// Steps its inner action with dt × rate; the rate may change while it runs (0 freezes it).
+/// Done when the inner action is.
+class Speed : public Action {
+public:
+    /// An autoreleased speed action (null inner gives null).
+    static Speed* create(Action* inner, float rate);
+    Speed(Action* inner, float rate) : inner_(inner), rate_(rate) {}
+
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    void stop() override;
+    bool isDone() const override { return inner_->isDone(); }
+    float rate() const { return rate_; }
+    void setRate(float rate) { rate_ = rate; }
+    Action* inner() const { return inner_.get(); }
+
+private:
+    Ref<Action> inner_;
+    float rate_;
+};
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+// Sprite frames by name, added from property-list sprite sheets.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/SpriteFrame.h"
+
+namespace eng {
+
+/// Frames of the loaded sheets by full frame name.
+class SpriteFrameCache {
+public:
+    /// The engine's cache; it lives for the whole process.
+    static SpriteFrameCache& shared();
+
+    /// Adds the frames of a property-list sheet (asset name); its image comes from the
+    /// metadata's texture file name, else the sheet's name with ".png". False with `error` set
+    /// when the sheet or its image is unreadable; nothing is added then.
+    bool addSheet(const std::string& plistName, std::string* error = nullptr);
+    /// Adds the frames of sheet text already read, on a given texture.
+    bool addSheetText(const std::string& plistName, const std::string& text, Texture* texture, std::string* error = nullptr);
+    /// Adds (or replaces) one frame under a name.
+    void addFrame(const std::string& name, SpriteFrame* frame);
+    /// The frame of a full name, or null.
+    SpriteFrame* find(const std::string& name) const;
+    /// Removes the frames that came from one sheet.
+    void removeSheet(const std::string& plistName);
+    /// Removes the frames nobody else holds.
+    void removeUnusedFrames();
+    /// Removes every frame.
+    void clear();
+    std::size_t size() const { return frames_.size(); }
+    /// The image file named by a sheet's metadata (empty when there is none).
+    static std::string textureFileOf(const std::string& text);
+
+private:
+    std::map<std::string, Ref<SpriteFrame>> frames_;
+    std::map<std::string, std::vector<std::string>> sheets_;
+};
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#include "engine/TextureCache.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/FileUtils.h"
+
+namespace eng {
+
+TextureCache& TextureCache::shared() {
+    static TextureCache* cache = new TextureCache;
+    return *cache;
+}
+
+namespace {
+bool readHeader(png_structp png, png_infop info, FILE* file, Size& size) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_sig_bytes(png, 8);
+    png_read_info(png, info);
+    size = Size(float(png_get_image_width(png, info)), float(png_get_image_height(png, info)));
+    return true;
+}
+}  // namespace
+
+bool TextureCache::readPngSize(const std::string& path, Size& size) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return false;
+    png_byte signature[8];
+    if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature || png_sig_cmp(signature, 0, 8)) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    const bool ok = info && readHeader(png, info, file.get(), size);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return ok;
+}
+
+Texture* TextureCache::addImage(const std::string& fileName) {
+    if (Texture* known = find(fileName)) return known;
+    Size size;
+    if (!readPngSize(FileUtils::shared().fullPath(fileName), size)) {
+        FileUtils::shared().noteMissing(fileName);
+        return nullptr;
+    }
+    Ref<Texture> texture = Ref<Texture>::adopt(new Texture(fileName, size));
+    textures_[fileName] = texture;
+    return texture.get();
+}
+
+Texture* TextureCache::find(const std::string& fileName) const {
+    auto at = textures_.find(fileName);
+    return at == textures_.end() ? nullptr : at->second.get();
+}
+
+void TextureCache::remove(const std::string& fileName) { textures_.erase(fileName); }
+
+void TextureCache::removeUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();)
+        it = it->second->refCount() == 1 ? textures_.erase(it) : std::next(it);
+}
+
+std::size_t TextureCache::reloadAll() {
+    std::size_t n = 0;
+    for (auto& [name, texture] : textures_) {
+        Size size;
+        if (readPngSize(FileUtils::shared().fullPath(name), size)) texture->setPixelSize(size), ++n;
+    }
+    return n;
+}
+
+void TextureCache::clear() { textures_.clear(); }
+
+}  // namespace eng

@@ -1,0 +1,10 @@
+#include "rules/Poison.h"
+
+#include "datafile/CRecord.h"
+#include "rules/AttrLoad.h"
+
+void Poison::Load(const CRecord& record, const std::string& key) {
+    prob = record.ToInt(key + "_prob");
+    time = Globaldef::RecordFloat(record, key + "_time");
+    value = record.ToInt(key);
+}
