@@ -6,6 +6,7 @@
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/DrawRecord.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
 
@@ -128,7 +129,9 @@ void Node::cleanup() {
 
 void Node::visit() {
     if (!visible_) return;
+    DrawRecord::shared().setDrawingNode(this);
     draw();
+    DrawRecord::shared().setDrawingNode(nullptr);
     std::vector<Ref<Node>> kids(children_.begin(), children_.end());
     for (auto& child : kids)
         if (child->parent_ == this) child->visit();
