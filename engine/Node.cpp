@@ -132,9 +132,11 @@ void Node::visit() {
     DrawRecord::shared().setDrawingNode(this);
     draw();
     DrawRecord::shared().setDrawingNode(nullptr);
-    std::vector<Ref<Node>> kids(children_.begin(), children_.end());
-    for (auto& child : kids)
-        if (child->parent_ == this) child->visit();
+    // By index and without a copy: a hook that changes the children only shifts the walk.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Ref<Node> child(children_[i]);
+        child->visit();
+    }
 }
 
 Rect Node::boundingBox() const {

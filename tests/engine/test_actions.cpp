@@ -327,3 +327,21 @@ TEST_F(Actions, ActionsOfANodeOutsideTheSceneWait) {
     frames(2, 0.25f);
     expectNear(n->position(), {2.5f, 0});
 }
+
+TEST_F(Actions, BoundariesReachedBySmallFramesAreNotLate) {
+    Node* n = addNode();
+    int seq = 0, rep = 0;
+    n->runAction(Sequence::create({Delay::create(1), probe([&] { ++seq; }), Delay::create(1)}));
+    n->runAction(Repeat::create(Sequence::create({Delay::create(1.0f / 3), probe([&] { ++rep; })}), 3));
+    Node* m = addNode();
+    m->runAction(MoveBy::create(1, {1, 0}));
+    frames(59, 1.0f / 60);
+    EXPECT_EQ(seq, 0);
+    EXPECT_EQ(rep, 2);
+    frames(1, 1.0f / 60);
+    EXPECT_EQ(seq, 1);
+    EXPECT_EQ(rep, 3);
+    EXPECT_EQ(m->position(), Point(1, 0));
+    EXPECT_EQ(m->runningActionCount(), 0u);
+    EXPECT_EQ(n->runningActionCount(), 1u);
+}

@@ -1,0 +1,52 @@
+#include "core/CGOptions.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "core/CAudio.h"
+#include "core/WritablePath.h"
+#include "util/AtomicFile.h"
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+}  // namespace
+
+CGOptions& CGOptions::Instance() {
+    static CGOptions options;
+    return options;
+}
+
+void CGOptions::SetFileName(const std::string& name) { m_path = GetWritableFilePath(name); }
+
+bool CGOptions::Load() {
+    uint8_t bytes[2];
+    File file(m_path.empty() ? nullptr : std::fopen(m_path.c_str(), "rb"));
+    if (!file || std::fread(bytes, 1, 2, file.get()) != 2) {
+        m_music = 1;
+        m_soundFx = 1;
+        return false;
+    }
+    m_music = bytes[0];
+    m_soundFx = bytes[1];
+    return true;
+}
+
+bool CGOptions::Save() {
+    if (!m_dirty || m_path.empty()) return false;
+    const uint8_t bytes[2] = {m_music, m_soundFx};
+    return WriteFileAtomic(m_path, bytes, sizeof bytes);
+}
+
+void CGOptions::ToggleMusic() {
+    m_music ^= 1;
+    m_dirty = 1;
+    CAudio::Instance().TurnMusic(m_music != 0);
+}
+
+void CGOptions::ToggleSoundFx() {
+    m_soundFx ^= 1;
+    m_dirty = 1;
+}
