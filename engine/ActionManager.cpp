@@ -18,9 +18,8 @@ ActionManager& ActionManager::shared() {
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
-    for (const auto& e : entries_)
-        if (e->target.get() == target) return e.get();
-    return nullptr;
+    auto at = index_.find(target);
+    return at == index_.end() ? nullptr : at->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -31,10 +30,17 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry = entries_.back().get();
         entry->target = target;
         entry->paused = paused;
+        index_[target] = entry;
     }
     entry->actions.emplace_back(action);
     action->setStartTick(Scheduler::shared().tickNumber());
     action->begin(target);
+}
+
+void ActionManager::finish(const Ref<Action>& action) {
+    // An action that never stepped never ran: it is dropped without its stop.
+    if (action->hasStepped()) action->end();
+    else action->abandon();
 }
 
 bool ActionManager::detach(Entry& entry, Action* action) {
@@ -42,31 +48,31 @@ bool ActionManager::detach(Entry& entry, Action* action) {
     if (at == entry.actions.end()) return false;
     Ref<Action> keep = std::move(*at);
     entry.actions.erase(at);
-    const bool stepped = keep->hasStepped();
-    finish(std::move(keep), stepped);
+    Ref<Node> target = entry.target;  // the stop may drop the last other reference
+    finish(keep);
+    dropIfEmpty(entry);
     return true;
 }
 
-void ActionManager::finish(Ref<Action> action, bool stepped) {
-    // An action that never stepped never ran: it is dropped without its stop.
-    if (stepped) action->end();
-    else action->abandon();
+void ActionManager::dropIfEmpty(Entry& entry) {
+    if (!entry.actions.empty() || !entry.target) return;
+    index_.erase(entry.target.get());
+    entry.target.reset();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
+    Ref<Node> keep = entry->target;
     std::vector<Ref<Action>> actions;
     actions.swap(entry->actions);
-    for (auto& a : actions) finish(a, a->hasStepped());
-    dropEmpty();
+    for (const auto& a : actions) finish(a);
+    if ((entry = find(target))) dropIfEmpty(*entry);
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (detach(*entries_[i], action)) break;
-    dropEmpty();
+    if (!action || !action->isActive()) return;
+    if (Entry* entry = find(action->target())) detach(*entry, action);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -94,28 +100,27 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::forgetTarget(Node* target) {
-    for (auto& e : entries_) {
-        if (e->target.get() != target) continue;
-        e->target.abandon();
-        for (auto& a : e->actions) a->abandon();
-        e->actions.clear();
-    }
-    for (auto& s : steps_)
-        if (s.entry && s.entry->target.get() == nullptr) s.entry = nullptr;
-    dropEmpty();
+    Entry* entry = find(target);
+    if (!entry) return;
+    index_.erase(target);
+    entry->target.abandon();
+    for (auto& a : entry->actions) a->abandon();
+    entry->actions.clear();
 }
 
 void ActionManager::clear() {
     for (auto& e : entries_) {
         for (auto& a : e->actions) a->abandon();
         e->actions.clear();
+        dropIfEmpty(*e);
     }
-    dropEmpty();
+    compact();
 }
 
-void ActionManager::dropEmpty() {
+void ActionManager::compact() {
     if (updating_) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) { return e->actions.empty(); }), entries_.end());
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) { return !e->target; }),
+                   entries_.end());
 }
 
 void ActionManager::update(float dt) {
@@ -126,19 +131,17 @@ void ActionManager::update(float dt) {
         for (const auto& a : e->actions)
             if (a->startTick() < tick) steps_.push_back({e.get(), a});
     updating_ = true;
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        Entry* entry = steps_[i].entry;
-        if (!entry || entry->paused || !entry->target) continue;
-        Ref<Action> action = steps_[i].action;
-        if (!action->isActive()) continue;
+    for (Step& step : steps_) {
+        Entry* entry = step.entry;
+        Action* action = step.action.get();
+        // Skips what a callback stopped, removed or destroyed earlier in this tick.
+        if (entry->paused || !entry->target || !action->isActive()) continue;
         action->advance(dt);
-        if (!action->isActive() || !action->isDone()) continue;
-        // The step's callbacks may have removed the action already; detach finds nothing then.
-        if (steps_[i].entry) detach(*steps_[i].entry, action.get());
+        if (action->isActive() && action->isDone() && entry->target) detach(*entry, action);
     }
     steps_.clear();
     updating_ = false;
-    dropEmpty();
+    compact();
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -56,10 +57,14 @@ private:
 
     Entry* find(const Node* target) const;
     bool detach(Entry& entry, Action* action);
-    void finish(Ref<Action> action, bool stepped);
-    void dropEmpty();
+    static void finish(const Ref<Action>& action);
+    void dropIfEmpty(Entry& entry);
+    void compact();
 
+    // Entries in the order their targets first ran an action; an entry whose target has no
+    // action left releases it at once and stays as an empty slot until the next compaction.
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Node*, Entry*> index_;
     std::vector<Step> steps_;
     bool updating_ = false;
 };

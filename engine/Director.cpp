@@ -21,10 +21,12 @@ void Director::attachView(Size frameSize, Size designSize) {
     designSize_ = designSize;
 }
 
-Point Director::convertToDesign(Point p) const {
+Point Director::convertToDesign(Point p) const { return {p.x, designSize_.height - p.y}; }
+
+Point Director::frameToView(Point p) const {
     const float sx = frameSize_.width > 0 ? designSize_.width / frameSize_.width : 1;
     const float sy = frameSize_.height > 0 ? designSize_.height / frameSize_.height : 1;
-    return {p.x * sx, (frameSize_.height - p.y) * sy};
+    return {p.x * sx, p.y * sy};
 }
 
 void Director::runWithScene(Scene* scene) { request(Change::Run, scene); }

@@ -129,9 +129,11 @@ void Node::cleanup() {
 void Node::visit() {
     if (!visible_) return;
     draw();
-    std::vector<Ref<Node>> kids(children_.begin(), children_.end());
-    for (auto& child : kids)
-        if (child->parent_ == this) child->visit();
+    // By index and without a copy: a hook that changes the children only shifts the walk.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Ref<Node> child(children_[i]);
+        child->visit();
+    }
 }
 
 Rect Node::boundingBox() const {

@@ -1,6 +1,6 @@
 #include "battledata/EndlessChoice.h"
 
-#include "rules/RandomDraw.h"
+#include "util/Random48.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace {
 
 // The next draw modulo n (n > 0).
 size_t DrawBelow(size_t n) {
-    return static_cast<size_t>(static_cast<unsigned long>(Globaldef::DrawRandom()) % n);
+    return static_cast<size_t>(static_cast<unsigned long>(Random48::Draw()) % n);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "battlemodel/EnemyRules.h"
 
-#include "rules/RandomDraw.h"
+#include "util/Random48.h"
 
 namespace EnemyRules {
 
 int StatusChance(int prob, int defence) { return (100 - defence) * prob / 100; }
 
-bool RollStatus(int prob, int defence) { return Globaldef::DrawRandom() % 100 < StatusChance(prob, defence); }
+bool RollStatus(int prob, int defence) { return Random48::Draw() % 100 < StatusChance(prob, defence); }
 
 StatusHits RollStatuses(const Globaldef::EnemyInfo& info, const Item& item, EnemySlowDown& slow,
                         EnemySlowDown& freeze, EnemyPoison& burn) {

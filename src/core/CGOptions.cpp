@@ -5,6 +5,7 @@
 
 #include "core/CAudio.h"
 #include "core/WritablePath.h"
+#include "util/AtomicFile.h"
 
 namespace {
 struct FileCloser {
@@ -35,11 +36,8 @@ bool CGOptions::Load() {
 
 bool CGOptions::Save() {
     if (!m_dirty || m_path.empty()) return false;
-    File file(std::fopen(m_path.c_str(), "wb"));
-    if (!file) return false;
     const uint8_t bytes[2] = {m_music, m_soundFx};
-    const bool written = std::fwrite(bytes, 1, 2, file.get()) == 2;
-    return std::fclose(file.release()) == 0 && written;
+    return WriteFileAtomic(m_path, bytes, sizeof bytes);
 }
 
 void CGOptions::ToggleMusic() {

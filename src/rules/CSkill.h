@@ -19,9 +19,13 @@ public:
     int GetLevelCount() const { return static_cast<int>(m_levels.size()); }
     // The cell offset a spell adds to the cell it is cast on.
     Globaldef::Point GetPos() const { return m_pos; }
+    // The frame name of the spell's picture.
     std::string GetTextureName() const { return m_texture; }
+    // The frame name of the spell's icon.
     std::string GetIconName() const { return m_icon; }
+    // The fixed description that replaces the level texts; usually empty.
     std::string GetInfo() const { return m_info; }
+    // The unlock hint; empty until an unlock event sets it.
     std::string GetCondition() const { return m_condition; }
     // Sets the unlock hint.
     void SetCondition(const std::string& text) { m_condition = text; }

@@ -1,5 +1,7 @@
 #include "rules/ConditionMgr.h"
 
+#include <memory>
+
 #include "rules/MapCondition.h"
 #include "rules/SkillCondition.h"
 
@@ -24,7 +26,7 @@ void ConditionMgr::Load(const CRecord* record) {
 }
 
 void ConditionMgr::AddCondition(Condition* condition) {
-    if (condition) m_conditions.emplace_back(condition);
+    if (condition) m_conditions.push_back(ConditionPtr(condition));
 }
 
 bool ConditionMgr::IsMeet() const {

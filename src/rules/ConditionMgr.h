@@ -1,17 +1,17 @@
 // The conditions of one unlock event, in load order.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "rules/Condition.h"
+#include "util/stshared_ptr.h"
 
 class CRecord;
 
 class ConditionMgr {
 public:
-    using ConditionPtr = std::shared_ptr<Condition>;
+    using ConditionPtr = fund::stshared_ptr<Condition>;
 
     // Appends the map conditions "map1", "map2", ... then the skill conditions "skill1", ..., each up to its first gap.
     void Load(const CRecord* record);

@@ -1,12 +1,12 @@
 #include "rules/EnemyInfo.h"
 
-#include "rules/RandomDraw.h"
+#include "util/Random48.h"
 #include "rules/Truncate.h"
 
 namespace Globaldef {
 
 int EnemyInfo::GetDamage(const SoliderInfo& shot, bool* critical) const {
-    const long r = DrawRandom() % 100;
+    const long r = Random48::Draw() % 100;
     const bool crit = r < shot.critical;
     if (critical) *critical = crit;
     const long long d = fly == 0 ? (100LL - physical) * shot.physical : (100LL - fire) * shot.fire;
@@ -15,7 +15,7 @@ int EnemyInfo::GetDamage(const SoliderInfo& shot, bool* critical) const {
 }
 
 int EnemyInfo::GetDamage(const Item& spell, bool* critical) const {
-    const long r = DrawRandom() % 100;
+    const long r = Random48::Draw() % 100;
     const bool crit = static_cast<float>(r) < spell.critical.value;
     if (critical) *critical = crit;
     float sum = static_cast<float>(100LL - physical) * spell.physical.value;

@@ -18,9 +18,13 @@ public:
     // Applies the result when every condition holds; true when the saved game changed.
     bool Check() const;
 
+    // The frame name of the event's picture.
     const std::string& GetFileName() const { return m_filename; }
+    // The event's text with its line breaks.
     const std::string& GetInfo() const { return m_info; }
+    // The conditions, in load order.
     const ConditionMgr& GetConditions() const { return m_conditions; }
+    // What the event gives.
     const EventResult& GetResult() const { return m_result; }
 
 private:

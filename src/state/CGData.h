@@ -17,6 +17,7 @@ public:
     CGData(const CGData&) = delete;
     CGData& operator=(const CGData&) = delete;
 
+    // The stored values (energy as float, the others as int).
     float GetEnergy() const { return m_energy; }
     int GetMoney() const { return m_money; }
     int GetJewel() const { return m_jewel; }

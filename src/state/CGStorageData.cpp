@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/WritablePath.h"
 #include "state/SlotFile.h"
 #include "util/AtomicFile.h"
 
@@ -9,6 +10,8 @@ CGStorageData& CGStorageData::Instance() {
     static CGStorageData slot;
     return slot;
 }
+
+void CGStorageData::SetFileName(const char* name) { m_path = GetWritableFilePath(name ? name : ""); }
 
 bool CGStorageData::Load() {
     std::ifstream in;

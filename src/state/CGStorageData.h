@@ -22,15 +22,17 @@ public:
     // The open slot of the process.
     static CGStorageData& Instance();
 
-    CMoney money;
-    CItems items;
-    CShopItems shopItems;
+    CMoney money;                                 // gold and jewels
+    CItems items;                                 // the inventory
+    CShopItems shopItems;                         // the shop list
     std::array<CEquipUnit, kEquipUnits> equip{};  // indexed by soldier kind
-    CBattleResult battleResult;
-    CPurchaseData purchase;
-    CGameData gameData;
-    CStatistics2 statistics;
+    CBattleResult battleResult;                   // best results per battle and difficulty
+    CPurchaseData purchase;                       // the store state
+    CGameData gameData;                           // unlocked soldier kinds and skill states
+    CStatistics2 statistics;                      // counters
 
+    // Sets the path to the writable directory followed by name.
+    void SetFileName(const char* name);
     // Sets the path unchanged.
     void SetFullFileName(const char* path) { m_path = path ? path : ""; }
     // The slot file's full path; empty when none is set.

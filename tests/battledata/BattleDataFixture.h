@@ -12,7 +12,7 @@
 #include "battledata/CBattleData.h"
 #include "battlemodel/CWave.h"
 #include "datafile/CIni.h"
-#include "rules/RandomDraw.h"
+#include "util/Random48.h"
 #include "state/CGData.h"
 #include "state/CGDataCallBack.h"
 #include "state/CGStorageData.h"
@@ -48,11 +48,11 @@ protected:
         CGData::Instance().Reset();
         CGStorageData::Instance().Reset();
         ScriptedDraws().clear();
-        Globaldef::SetRandomSource(NextScriptedDraw);
+        Random48::SetSource(NextScriptedDraw);
     }
     void TearDown() override {
         CGData::Instance().Leave(&log);
-        Globaldef::SetRandomSource(nullptr);
+        Random48::SetSource(nullptr);
         CGData::Instance().Reset();
     }
 

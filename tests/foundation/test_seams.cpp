@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "rules/RandomDraw.h"
 #include "util/Random48.h"
 #include "util/WallClock.h"
 
@@ -26,13 +25,13 @@ TEST(Seams, SeedRepeatsTheSequenceAndDrawsCanBeScripted) {
     const long second = Random48::Draw();
     Random48::Seed(99);
     EXPECT_EQ(Random48::Draw(), first);
-    EXPECT_EQ(Globaldef::DrawRandom(), second);
+    EXPECT_EQ(Random48::Draw(), second);
 
-    Globaldef::SetRandomSource(&FixedDraw);
+    Random48::SetSource(&FixedDraw);
     EXPECT_EQ(Random48::Draw(), 77);
     Random48::SetSource(nullptr);
     Random48::Seed(99);
-    EXPECT_EQ(Globaldef::DrawRandom(), first);
+    EXPECT_EQ(Random48::Draw(), first);
 }
 
 }  // namespace

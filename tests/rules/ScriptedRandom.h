@@ -1,19 +1,19 @@
-// A scripted generator for the rules' draws; restores lrand48 when it goes.
+// A scripted 48-bit generator; restores lrand48 when it goes.
 #pragma once
 
 #include <deque>
 #include <initializer_list>
 
-#include "rules/RandomDraw.h"
+#include "util/Random48.h"
 
 class ScriptedRandom {
 public:
     explicit ScriptedRandom(std::initializer_list<long> draws) {
         Queue().assign(draws);
         Drawn() = 0;
-        Globaldef::SetRandomSource(&Next);
+        Random48::SetSource(&Next);
     }
-    ~ScriptedRandom() { Globaldef::SetRandomSource(nullptr); }
+    ~ScriptedRandom() { Random48::SetSource(nullptr); }
     // How many numbers were drawn so far.
     int drawn() const { return Drawn(); }
     // How many scripted numbers are left.

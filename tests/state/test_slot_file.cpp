@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "core/WritablePath.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "state/SlotBytes.h"
@@ -174,6 +175,14 @@ TEST_F(SlotFileTest, AnotherVersionLoadsMoneyAndInventoryAndNothingBleedsFromThe
     old.resize(215);  // short even for an old file
     slotbytes::WriteFile(Path(), old);
     EXPECT_FALSE(slot.Load());
+}
+
+TEST_F(SlotFileTest, FileNamesLieInTheWritableDirectory) {
+    CGStorageData slot;
+    slot.SetFileName("Save2.dat");
+    EXPECT_EQ(slot.GetPath(), GetWritableFilePath("Save2.dat"));
+    slot.SetFullFileName("/some/where/Save3.dat");
+    EXPECT_EQ(slot.GetPath(), "/some/where/Save3.dat");
 }
 
 TEST_F(SlotFileTest, SaveNeedsDirtyAndAPath) {

@@ -1,0 +1,40 @@
+// Fixture of the UI kit's tests: a clean engine with a running scene and named frames on demand.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        scene = eng::Scene::create();
+        eng::Director::shared().runWithScene(scene);
+        Frames(1);
+    }
+    void TearDown() override { Reset(); }
+
+    static void Reset() {
+        eng::Director::shared().reset();
+        eng::FileUtils::shared().reset();
+    }
+    // Adds a frame of that full name and size to the engine's frame cache.
+    static eng::SpriteFrame* AddFrame(const std::string& name, float w, float h, float x = 0, float y = 0) {
+        eng::SpriteFrame* frame = eng::SpriteFrame::create(nullptr, eng::Rect(x, y, w, h));
+        eng::SpriteFrameCache::shared().addFrame(name, frame);
+        return frame;
+    }
+    // Runs n frames of dt seconds.
+    static void Frames(int n, float dt = 1.0f / 60) {
+        for (int i = 0; i < n; ++i) eng::Director::shared().step(dt);
+    }
+
+    eng::Scene* scene = nullptr;  // the running scene, owned by the director
+};
