@@ -16,6 +16,7 @@
 #include "battlemodel/CLight.h"
 #include "battlemodel/CMagicEffect.h"
 #include "battlemodel/CMissile.h"
+#include "core/CFrameMgr.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "foundation/EngineTest.h"
@@ -66,12 +67,13 @@ protected:
 
 TEST_F(Effects, ProjectileFlightsDivideByTheFactorAtCreation) {
     const std::string three = Frames(3);
+    const float bomb = 0.05f * CFrameMgr::Instance().GetFrames("bombeffect")->count();  // after a missile's flight at 2
     struct Case {
         const char* kind;
         float factor;
         float seconds;  // flight plus the frames played on the target
     } cases[] = {{"arrow", 1, 0.2f}, {"arrow", 2, 0.1f}, {"bezier", 2, 0.2f + 0.15f}, {"fire", 1, 0.2f + 0.3f},
-                 {"missile", 2, 0.1f}, {"blow", 2, 0.15f}};
+                 {"missile", 2, 0.1f + bomb}, {"blow", 2, 0.15f}};
     unsigned id = 0;
     for (const Case& c : cases) {
         std::unique_ptr<CEffect> e;
