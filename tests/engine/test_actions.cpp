@@ -248,19 +248,24 @@ TEST_F(Actions, RepeatRepeatForeverAndSpawn) {
 }
 
 TEST_F(Actions, FollowEndsWhenTheFollowedNodeGoes) {
-    Node* leader = addNode(autoreleased(new Tracked));
+    Node* layer = addNode();
+    layer->setPosition(100, 0);
+    auto* leader = new Tracked;
+    layer->addChild(leader);
+    leader->release();
+    std::unique_ptr<Tracked> owner(leader);
     Node* follower = addNode();
     leader->setPosition(10, 10);
     follower->runAction(FollowNode::create(leader, {0, 5}));
     frames(1);
-    expectNear(follower->position(), {10, 15});
+    expectNear(follower->position(), {110, 15});
     leader->setPosition(20, 10);
     frames(1);
-    expectNear(follower->position(), {20, 15});
-    leader->removeFromParent();
-    frames(2);
+    expectNear(follower->position(), {120, 15});
+    owner.reset();
+    frames(1);
     EXPECT_EQ(follower->runningActionCount(), 0u);
-    expectNear(follower->position(), {20, 15});
+    expectNear(follower->position(), {120, 15});
 }
 
 TEST_F(Actions, RotateTowardsAndStretchTo) {
