@@ -38,7 +38,7 @@ void TimedAction::startWithTarget(Node* target) {
 
 void TimedAction::step(float dt) {
     elapsed_ += dt;
-    update(duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f);
+    update(duration_ > 0 && !isDone() ? std::min(1.0f, elapsed_ / duration_) : 1.0f);
 }
 
 }  // namespace eng

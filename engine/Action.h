@@ -61,7 +61,8 @@ public:
     void startWithTarget(Node* target) override;
     /// Adds dt to the elapsed time and calls update(min(1, elapsed / duration)); 1 when the duration is 0.
     void step(float dt) override;
-    bool isDone() const override { return elapsed_ >= duration_; }
+    /// Whether the elapsed time has reached the duration (up to rounding of summed frame times).
+    bool isDone() const override { return elapsed_ >= duration_ * (1 - 1e-6f); }
     float duration() const override { return duration_; }
     /// Seconds since the run began (may pass the duration by the last frame's leftover).
     float elapsed() const { return elapsed_; }

@@ -18,6 +18,11 @@ Animate* Animate::create(Animation* animation) { return animation ? autoreleased
 
 Animate* Animate::create(FrameList* frames, float delayPerFrame) { return create(Animation::create(frames, delayPerFrame)); }
 
+void Animate::startWithTarget(Node* target) {
+    setDuration(animation_->duration());
+    TimedAction::startWithTarget(target);
+}
+
 void Animate::update(float t) {
     auto* sprite = dynamic_cast<Sprite*>(target());
     FrameList* frames = animation_->frames();

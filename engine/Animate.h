@@ -35,6 +35,8 @@ public:
     static Animate* create(FrameList* frames, float delayPerFrame);
     explicit Animate(Animation* animation) : TimedAction(animation->duration()), animation_(animation) {}
 
+    /// Takes the duration of the animation's current list for this run.
+    void startWithTarget(Node* target) override;
     void update(float t) override;
     Animation* animation() const { return animation_.get(); }
 

@@ -3,10 +3,15 @@
 #include "engine/ActionManager.h"
 #include "engine/Audio.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/DrawRecord.h"
+#include "engine/KeyDispatcher.h"
 #include "engine/MessageBox.h"
+#include "engine/PurchaseManager.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextMetrics.h"
 #include "engine/TextureCache.h"
+#include "engine/TouchDispatcher.h"
 
 namespace eng {
 
@@ -21,10 +26,12 @@ void Director::attachView(Size frameSize, Size designSize) {
     designSize_ = designSize;
 }
 
-Point Director::convertToDesign(Point p) const {
+Point Director::convertToDesign(Point p) const { return {p.x, designSize_.height - p.y}; }
+
+Point Director::frameToView(Point p) const {
     const float sx = frameSize_.width > 0 ? designSize_.width / frameSize_.width : 1;
     const float sy = frameSize_.height > 0 ? designSize_.height / frameSize_.height : 1;
-    return {p.x * sx, (frameSize_.height - p.y) * sy};
+    return {p.x * sx, p.y * sy};
 }
 
 void Director::runWithScene(Scene* scene) { request(Change::Run, scene); }
@@ -89,6 +96,7 @@ void Director::step(float dt) {
     ActionManager::shared();  // registers itself with the scheduler at priority 0
     if (!paused_) Scheduler::shared().tick(dt);
     applyPendingChange();
+    DrawRecord::shared().beginFrame(frames_);
     if (Scene* scene = runningScene()) scene->visit();
     AutoreleasePool::shared().drain();
 }
@@ -121,6 +129,12 @@ void Director::reset() {
     AutoreleasePool::shared().drain();
     Audio::shared().reset();
     MessageBox::shared().reset();
+    TouchDispatcher::shared().removeAllDelegates();
+    TouchDispatcher::shared().cancelAllTouches();
+    KeyDispatcher::shared().removeAllDelegates();
+    PurchaseManager::shared().reset();
+    DrawRecord::shared().clear();
+    TextMetrics::setShared(nullptr);
     *this = Director();
 }
 

@@ -25,8 +25,12 @@ public:
     Size frameSize() const { return frameSize_; }
     /// The design size (480 × 320).
     Size winSize() const { return designSize_; }
-    /// A point of the view (pixels, origin top left) in design space (origin bottom left).
+    /// A touch location of the view (design points, origin top left, y down) in design space
+    /// (origin bottom left, y up).
     Point convertToDesign(Point viewPoint) const;
+    /// A point of the view's frame in pixels (origin top left) as a view location in design
+    /// points (the frame is stretched over the design size), for hosts that get pixel touches.
+    Point frameToView(Point framePixel) const;
     /// The recorded frame interval in seconds (1/60 until set); the host's default dt.
     double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }

@@ -7,13 +7,10 @@ FollowNode* FollowNode::create(Node* followed, Point offset) { return autoreleas
 void FollowNode::step(float) {
     Node* node = target();
     Node* followed = followed_.get();
-    if (!node || !followed || !followed->parent()) return;
+    if (!node || !followed) return;
     node->setPosition(followed->positionAsSeenBy(*node) + offset_);
 }
 
-bool FollowNode::isDone() const {
-    const Node* followed = followed_.get();
-    return !followed || !followed->parent();
-}
+bool FollowNode::isDone() const { return !followed_.get(); }
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace eng {
 
 /// Each step puts the target at the followed node's position plus `offset` (through world
 /// space, so the two may have different parents). It holds no reference to the followed node
-/// and is done once that node is destroyed or leaves its parent.
+/// and is done once that node is destroyed.
 class FollowNode : public Action {
 public:
     /// An autoreleased follow of `followed` (null is done at once).

@@ -1,5 +1,6 @@
 #include "engine/Repeat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -14,7 +15,8 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::update(float t) {
-    const float passes = t >= 1 ? float(times_) : t * float(times_);
+    // A pass met up to rounding counts as complete, so it never ends a frame late.
+    const float passes = t >= 1 ? float(times_) : std::min(float(times_), t * float(times_) * (1 + 1e-6f));
     Ref<Repeat> keep(this);
     while (completed_ < times_ && float(completed_ + 1) <= passes && isActive()) {
         if (!inner_->isActive()) inner_->begin(target());

@@ -31,7 +31,8 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::update(float t) {
-    const float time = t >= 1 ? duration() : t * duration();
+    // A boundary met up to rounding counts as reached, so a step never ends a frame late.
+    const float time = t >= 1 ? duration() : t * duration() * (1 + 1e-6f);
     Ref<Sequence> keep(this);  // a step's callback may drop the last other reference
     while (cursor_ < steps_.size() && isActive()) {
         TimedAction* step = steps_[cursor_].get();

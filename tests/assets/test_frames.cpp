@@ -1,8 +1,14 @@
 // Every frame that the game names, or builds from a table value, is in the sprite sheets.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "AssetAudit.h"
 #include "SheetFrames.h"
+#include "core/CFrameMgr.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/FrameList.h"
 #include "rules/CItemData.h"
 #include "rules/CSkillData.h"
 #include "rules/CSoliderData.h"
@@ -18,20 +24,48 @@ struct Named {
     int states;  // Buttons: how many numbered frames; Animation: at least how many
 };
 
-void ExpectFrames(const SheetFrames& sheets, const Named& n, const std::string& why) {
-    SCOPED_TRACE(why);
-    switch (n.kind) {
-        case Kind::Single: EXPECT_TRUE(sheets.Has(n.name + ".png")) << n.name << ".png"; break;
-        case Kind::Animation:
-        case Kind::Buttons:
-            for (int k = 1; k <= n.states; ++k) EXPECT_TRUE(sheets.Has(n.name + std::to_string(k) + ".png")) << n.name << k;
-            break;
-        case Kind::Character:
-            for (const char* d : {"_l_", "_r_", "_u_", "_d_"})
-                EXPECT_TRUE(sheets.Has(n.name + d + "1.png")) << n.name << d << "1.png";
-            break;
+// The game's own frame manager on the data set's sheets.
+class AssetFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Director::shared().reset();
+        m_root = eng::FileUtils::shared().assetRoot();
+        eng::FileUtils::shared().setAssetRoot(TD_TEST_ASSET_DIR);
+        frames = std::make_unique<CFrameMgr>();
     }
-}
+    void TearDown() override {
+        frames.reset();
+        eng::Director::shared().reset();
+        eng::FileUtils::shared().setAssetRoot(m_root);
+    }
+
+    // Whether the game finds the group as its users ask for it.
+    void ExpectFrames(const Named& n, const std::string& why) {
+        SCOPED_TRACE(why);
+        switch (n.kind) {
+            case Kind::Single: EXPECT_NE(frames->GetFrame(n.name), nullptr) << n.name << ".png"; break;
+            case Kind::Animation:
+                EXPECT_GE(frames->GetFrames(n.name)->count(), static_cast<size_t>(n.states)) << n.name << "1.png ..";
+                break;
+            case Kind::Buttons:
+                for (int k = 1; k <= n.states; ++k)
+                    EXPECT_NE(frames->GetFrame(n.name + std::to_string(k)), nullptr) << n.name << k << ".png";
+                break;
+            case Kind::Character: {
+                for (char d : {'l', 'r', 'u', 'd'})
+                    EXPECT_GT(frames->LoadFrame(eng::FrameList::create(), n.name, d), 0) << n.name << "_" << d << "_1.png";
+                // The wave preview animates the right-facing frames by their own name.
+                EXPECT_GT(frames->GetFrames(n.name + "_r_")->count(), 0u) << n.name << "_r_1.png";
+                break;
+            }
+        }
+    }
+
+    std::unique_ptr<CFrameMgr> frames;
+
+private:
+    std::string m_root;
+};
 
 // Frames that the screens, dialogs and battle name themselves.
 const std::vector<Named>& NamedByTheGame() {
@@ -62,64 +96,60 @@ const std::vector<Named>& NamedByTheGame() {
 
 }  // namespace
 
-TEST(AssetFrames, SheetsLoadWithTheirImages) {
+TEST_F(AssetFrames, SheetsLoadWithTheirImages) {
     const SheetFrames sheets({"char", "magic", "shop", "intro"});
     EXPECT_TRUE(sheets.Errors().empty()) << sheets.Errors().front();
 }
 
-TEST(AssetFrames, FramesTheGameNamesAreInTheSheets) {
-    const SheetFrames sheets;
-    for (const auto& n : NamedByTheGame()) ExpectFrames(sheets, n, "named by the game");
+TEST_F(AssetFrames, FramesTheGameNamesAreInTheSheets) {
+    for (const auto& n : NamedByTheGame()) ExpectFrames(n, "named by the game");
     const SheetFrames intro({"intro"});
     for (int k = 1; k <= 8; ++k) EXPECT_TRUE(intro.Has("intro" + std::to_string(k) + ".png")) << "intro" << k;
 }
 
-TEST(AssetFrames, SoldierLevelsHaveCharactersButtonsAndEffects) {
-    const SheetFrames sheets;
+TEST_F(AssetFrames, SoldierLevelsHaveCharactersButtonsAndEffects) {
     CSoliderData soldiers(audit::AssetPath("solider.txt").c_str());
     for (int kind = 0; kind < 4; ++kind) {
         const auto& levels = soldiers.GetBaseInfo(kind);
         ASSERT_FALSE(levels.empty());
         // The deploy button (can pay, cannot pay) and the upgrade dialog's pictures.
-        ExpectFrames(sheets, {levels.front().filename, Kind::Buttons, 2}, "deploy button of " + levels.front().name);
+        ExpectFrames({levels.front().filename, Kind::Buttons, 2}, "deploy button of " + levels.front().name);
         for (const auto& level : levels) {
-            ExpectFrames(sheets, {level.filename, Kind::Character, 0}, "soldier " + level.name);
-            if (!level.effect.empty()) ExpectFrames(sheets, {level.effect, Kind::Animation, 1}, "effect of " + level.name);
+            ExpectFrames({level.filename, Kind::Character, 0}, "soldier " + level.name);
+            if (!level.effect.empty()) ExpectFrames({level.effect, Kind::Animation, 1}, "effect of " + level.name);
         }
     }
 }
 
-TEST(AssetFrames, EveryEnemyOfEveryWaveWalksInFourDirections) {
-    const SheetFrames sheets;
+TEST_F(AssetFrames, EveryEnemyOfEveryWaveWalksInFourDirections) {
     for (int battle = 1; battle <= audit::kBattles; ++battle) {
         auto files = audit::DataFilesOf(audit::LoadMap(battle));
         for (const auto& file : {files.classic, files.endless}) {
             CIni data = audit::Table(file);
             for (int w = 1; w <= audit::CountNumbered(data, "wave"); ++w)
                 for (const CRecord& group : data.GetSection("wave" + std::to_string(w))->GetRecords())
-                    ExpectFrames(sheets, {group.ToString("name"), Kind::Character, 0}, file + " wave" + std::to_string(w));
+                    ExpectFrames({group.ToString("name"), Kind::Character, 0}, file + " wave" + std::to_string(w));
         }
     }
 }
 
-TEST(AssetFrames, ItemsSkillsEventsAndAnimatedTilesHaveTheirPictures) {
-    const SheetFrames sheets;
+TEST_F(AssetFrames, ItemsSkillsEventsAndAnimatedTilesHaveTheirPictures) {
     CItemData items(audit::AssetPath("item.txt").c_str());
     for (uint16_t id = 1; id <= items.MaxId(); ++id)
-        ExpectFrames(sheets, {items.GetItem(id)->filename, Kind::Single, 0}, "item " + items.GetItem(id)->name);
+        ExpectFrames({items.GetItem(id)->filename, Kind::Single, 0}, "item " + items.GetItem(id)->name);
     CSkillData skills(audit::AssetPath("skill.txt").c_str());
     for (int type = 0; type < Globaldef::kSkillCount; ++type) {
         const std::string key = SkillNameFromType(static_cast<unsigned>(type));
-        ExpectFrames(sheets, {key, Kind::Buttons, 3}, "skill screen button");
+        ExpectFrames({key, Kind::Buttons, 3}, "skill screen button");
         const CSkill& skill = skills.GetSkill(type);
-        if (!skill.GetIconName().empty()) ExpectFrames(sheets, {skill.GetIconName(), Kind::Buttons, 2}, "spell button");
-        if (!skill.GetTextureName().empty()) ExpectFrames(sheets, {skill.GetTextureName(), Kind::Animation, 1}, "spell");
+        if (!skill.GetIconName().empty()) ExpectFrames({skill.GetIconName(), Kind::Buttons, 2}, "spell button");
+        if (!skill.GetTextureName().empty()) ExpectFrames({skill.GetTextureName(), Kind::Animation, 1}, "spell");
     }
     CIni events = audit::Table("event.txt");
     for (int n = 1; n <= audit::CountNumbered(events, "event"); ++n) {
         const CRecord* first = audit::FirstRecord(events, "event" + std::to_string(n));
         ASSERT_NE(first, nullptr);
-        ExpectFrames(sheets, {first->ToString("filename"), Kind::Single, 0}, "event" + std::to_string(n));
+        ExpectFrames({first->ToString("filename"), Kind::Single, 0}, "event" + std::to_string(n));
     }
     for (int battle = 1; battle <= audit::kBattles; ++battle) {
         eng::TileMapInfo map = audit::LoadMap(battle);
@@ -127,12 +157,12 @@ TEST(AssetFrames, ItemsSkillsEventsAndAnimatedTilesHaveTheirPictures) {
             for (const auto& [id, properties] : tileset.tileProperties) {
                 auto animation = properties.find("animation");
                 if (animation != properties.end())
-                    ExpectFrames(sheets, {animation->second, Kind::Animation, 1}, audit::MapName(battle) + " tile");
+                    ExpectFrames({animation->second, Kind::Animation, 1}, audit::MapName(battle) + " tile");
             }
     }
 }
 
-TEST(AssetFrames, FramesDrawnThroughABatchOfTheCharSheetAreOnIt) {
+TEST_F(AssetFrames, FramesDrawnThroughABatchOfTheCharSheetAreOnIt) {
     // The soldier pop-up's items and the drag bag's pictures are sprites of batch nodes on "char.png".
     const SheetFrames charSheet({"char"});
     for (const char* frame : {"sell1.png", "levelup1.png", "levelup2.png", "inventory.png", "bag_s.png", "jewel_s.png"})

@@ -248,19 +248,24 @@ TEST_F(Actions, RepeatRepeatForeverAndSpawn) {
 }
 
 TEST_F(Actions, FollowEndsWhenTheFollowedNodeGoes) {
-    Node* leader = addNode(autoreleased(new Tracked));
+    Node* layer = addNode();
+    layer->setPosition(100, 0);
+    auto* leader = new Tracked;
+    layer->addChild(leader);
+    leader->release();
+    std::unique_ptr<Tracked> owner(leader);
     Node* follower = addNode();
     leader->setPosition(10, 10);
     follower->runAction(FollowNode::create(leader, {0, 5}));
     frames(1);
-    expectNear(follower->position(), {10, 15});
+    expectNear(follower->position(), {110, 15});
     leader->setPosition(20, 10);
     frames(1);
-    expectNear(follower->position(), {20, 15});
-    leader->removeFromParent();
-    frames(2);
+    expectNear(follower->position(), {120, 15});
+    owner.reset();
+    frames(1);
     EXPECT_EQ(follower->runningActionCount(), 0u);
-    expectNear(follower->position(), {20, 15});
+    expectNear(follower->position(), {120, 15});
 }
 
 TEST_F(Actions, RotateTowardsAndStretchTo) {
@@ -326,4 +331,22 @@ TEST_F(Actions, ActionsOfANodeOutsideTheSceneWait) {
     Director::shared().pause();
     frames(2, 0.25f);
     expectNear(n->position(), {2.5f, 0});
+}
+
+TEST_F(Actions, BoundariesReachedBySmallFramesAreNotLate) {
+    Node* n = addNode();
+    int seq = 0, rep = 0;
+    n->runAction(Sequence::create({Delay::create(1), probe([&] { ++seq; }), Delay::create(1)}));
+    n->runAction(Repeat::create(Sequence::create({Delay::create(1.0f / 3), probe([&] { ++rep; })}), 3));
+    Node* m = addNode();
+    m->runAction(MoveBy::create(1, {1, 0}));
+    frames(59, 1.0f / 60);
+    EXPECT_EQ(seq, 0);
+    EXPECT_EQ(rep, 2);
+    frames(1, 1.0f / 60);
+    EXPECT_EQ(seq, 1);
+    EXPECT_EQ(rep, 3);
+    EXPECT_EQ(m->position(), Point(1, 0));
+    EXPECT_EQ(m->runningActionCount(), 0u);
+    EXPECT_EQ(n->runningActionCount(), 1u);
 }

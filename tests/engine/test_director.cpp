@@ -207,8 +207,10 @@ TEST_F(Frames, ViewAndTouchConversion) {
     EXPECT_TRUE(d.hasView());
     EXPECT_EQ(d.winSize(), Size(480, 320));
     EXPECT_EQ(d.convertToDesign({0, 0}), Point(0, 320));
-    EXPECT_EQ(d.convertToDesign({960, 640}), Point(480, 0));
-    EXPECT_EQ(d.convertToDesign({480, 160}), Point(240, 240));
+    EXPECT_EQ(d.convertToDesign({480, 320}), Point(480, 0));
+    EXPECT_EQ(d.convertToDesign({100, 80}), Point(100, 240));
+    EXPECT_EQ(d.frameToView({960, 640}), Point(480, 320));
+    EXPECT_EQ(d.convertToDesign(d.frameToView({480, 160})), Point(240, 240));
     d.reloadAllTextures();
     d.restoreDrawingState();
     EXPECT_EQ(d.textureReloadCount(), 1u);

@@ -1,0 +1,25 @@
+#include "screens/CInappScene.h"
+
+#include "app/CSceneCallBack.h"
+#include "core/CAudio.h"
+#include "engine/KeyDispatcher.h"
+
+CInappScene::CInappScene(CSceneCallBack* owner) : m_owner(owner) { eng::KeyDispatcher::shared().addDelegate(this); }
+
+CInappScene::~CInappScene() {
+    eng::KeyDispatcher::shared().removeDelegate(this);
+    removeAllChildren(true);
+}
+
+void CInappScene::OnClose(eng::Object*) {
+    if (m_closing) return;
+    CAudio::Instance().ButtonClick();
+    m_owner->OnSceneEnd(this, SCENE_POP, 0);
+    m_closing = true;
+}
+
+bool CInappScene::onKeyDown(int keyCode) {
+    if (keyCode != eng::KeyBack) return false;
+    OnClose(nullptr);
+    return true;
+}

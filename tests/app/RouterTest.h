@@ -1,0 +1,51 @@
+// A fixture for the router: built assets, a temporary writable directory, a settable clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/MessageBox.h"
+#include "support/TempDir.h"
+#include "util/WallClock.h"
+
+class RouterTest : public ::testing::Test {
+protected:
+    static long& Now() {
+        static long now = 1000000;
+        return now;
+    }
+    static long ReadNow() { return Now(); }
+
+    void SetUp() override {
+        // The entry resolves assets under "assets"; the built assets are such a directory.
+        const std::filesystem::path assets(TD_TEST_ASSET_DIR);
+        ASSERT_EQ(assets.filename(), "assets");
+        ASSERT_EQ(chdir(assets.parent_path().c_str()), 0);
+        eng::FileUtils::shared().setWritableDirectory(dir.path().string());
+        WallClock::SetSource(&ReadNow);
+        eng::MessageBox::shared().reset();
+    }
+    void TearDown() override { WallClock::SetSource(nullptr); }
+
+    // Runs frames of 1/60 s.
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) eng::Director::shared().step(1.0f / 60);
+    }
+    // The texts sent with a title, in order.
+    static std::vector<std::string> Sent(const std::string& title) {
+        std::vector<std::string> texts;
+        for (const auto& e : eng::MessageBox::shared().entries())
+            if (e.title == title) texts.push_back(e.text);
+        return texts;
+    }
+    static std::vector<std::string> Pages() { return Sent("@analytics_page@"); }
+
+    TempDir dir;
+};
