@@ -3,10 +3,15 @@
 #include "engine/ActionManager.h"
 #include "engine/Audio.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/DrawRecord.h"
+#include "engine/KeyDispatcher.h"
 #include "engine/MessageBox.h"
+#include "engine/PurchaseManager.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextMetrics.h"
 #include "engine/TextureCache.h"
+#include "engine/TouchDispatcher.h"
 
 namespace eng {
 
@@ -91,6 +96,7 @@ void Director::step(float dt) {
     ActionManager::shared();  // registers itself with the scheduler at priority 0
     if (!paused_) Scheduler::shared().tick(dt);
     applyPendingChange();
+    DrawRecord::shared().beginFrame(frames_);
     if (Scene* scene = runningScene()) scene->visit();
     AutoreleasePool::shared().drain();
 }
@@ -123,6 +129,12 @@ void Director::reset() {
     AutoreleasePool::shared().drain();
     Audio::shared().reset();
     MessageBox::shared().reset();
+    TouchDispatcher::shared().removeAllDelegates();
+    TouchDispatcher::shared().cancelAllTouches();
+    KeyDispatcher::shared().removeAllDelegates();
+    PurchaseManager::shared().reset();
+    DrawRecord::shared().clear();
+    TextMetrics::setShared(nullptr);
     *this = Director();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/DrawRecord.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
 
@@ -128,7 +129,9 @@ void Node::cleanup() {
 
 void Node::visit() {
     if (!visible_) return;
+    DrawRecord::shared().setDrawingNode(this);
     draw();
+    DrawRecord::shared().setDrawingNode(nullptr);
     // By index and without a copy: a hook that changes the children only shifts the walk.
     for (std::size_t i = 0; i < children_.size(); ++i) {
         Ref<Node> child(children_[i]);

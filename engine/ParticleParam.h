@@ -37,7 +37,9 @@ struct ParticleParam {
     int32_t speedVar = 0;           ///< 36: its variance
     float radialAccel = 0;          ///< 37: acceleration away from the source
     float tangentialAccel = 0;      ///< 38: acceleration around the source
-    int32_t reserved[10] = {};      ///< 39-48: unused
+    Point gravity;                  ///< 39-40: acceleration in gravity mode
+    float lifeVar = 0;              ///< 41: variance of life
+    int32_t reserved[7] = {};       ///< 42-48: unused
 
     /// Every word at its default: duration -1, the colours MakeColor4F(0), everything else 0.
     ParticleParam();
@@ -53,6 +55,6 @@ static_assert(sizeof(ParticleParam) == 196, "the record is 49 words");
 static_assert(offsetof(ParticleParam, startColor) == 60, "colour 1 is word 15");
 static_assert(offsetof(ParticleParam, sourcePosition) == 124, "the first point is word 31");
 static_assert(offsetof(ParticleParam, speed) == 140, "word 35");
-static_assert(offsetof(ParticleParam, reserved) == 156, "word 39");
+static_assert(offsetof(ParticleParam, gravity) == 156, "word 39");
 
 }  // namespace eng

@@ -18,6 +18,11 @@ void PurchaseManager::unregisterListener(PurchaseListener* listener) {
 
 void PurchaseManager::purchase(const std::string& productId) { requests_.push_back(productId); }
 
+void PurchaseManager::reset() {
+    listener_ = nullptr;
+    requests_.clear();
+}
+
 bool PurchaseManager::deliver(const std::string& productId, int result) {
     if (!listener_) return false;
     listener_->onPurchase(productId.c_str(), result);

@@ -32,6 +32,9 @@ public:
     /// Forgets the recorded requests.
     void clearRequests() { requests_.clear(); }
 
+    /// No listener and no recorded request.
+    void reset();
+
     /// The platform's answer, delivered between frames; false (dropped) when no listener is registered.
     bool deliver(const std::string& productId, int result);
 

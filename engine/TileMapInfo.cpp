@@ -2,6 +2,23 @@
 
 namespace eng {
 
+long TileLayerInfo::indexOf(int column, int row) const {
+    if (column < 0 || row < 0 || column >= width || row >= height) return -1;
+    return long(row) * width + column;
+}
+
+uint32_t TileLayerInfo::gidAt(int column, int row) const {
+    const long i = indexOf(column, row);
+    return i < 0 ? 0 : gids[std::size_t(i)];
+}
+
+bool TileLayerInfo::clearTile(int column, int row) {
+    const long i = indexOf(column, row);
+    if (i < 0) return false;
+    gids[std::size_t(i)] = 0;
+    return true;
+}
+
 const TileLayerInfo* TileMapInfo::layerNamed(const std::string& name) const {
     for (const auto& layer : layers)
         if (layer.name == name) return &layer;

@@ -28,6 +28,13 @@ struct TileLayerInfo {
     int width = 0, height = 0;
     std::vector<uint32_t> gids;
     Properties properties;
+
+    /// The gid at a column and row (row 0 at the top), or 0 outside the layer.
+    uint32_t gidAt(int column, int row) const;
+    /// Clears the tile at a column and row; false outside the layer.
+    bool clearTile(int column, int row);
+    /// The index of a column and row in gids, or -1 outside the layer.
+    long indexOf(int column, int row) const;
 };
 
 /// A whole orthogonal tile map.

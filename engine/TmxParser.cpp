@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 
 #include "engine/Base64.h"
+#include "engine/FileUtils.h"
 #include "engine/Inflate.h"
 
 namespace eng {
@@ -285,15 +286,15 @@ bool parseTmx(const char* data, std::size_t size, const TsxReader& readTsx, Tile
 
 namespace {
 
-// Reads a whole file of at most `limit` bytes.
+// Reads a whole file of at most `limit` bytes through the engine's file utilities.
 bool readTextFile(const std::string& path, std::size_t limit, std::string& text) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0 || std::size_t(size) > limit) return false;
-    text.resize(std::size_t(size));
-    in.seekg(0);
-    return bool(in.read(&text[0], size)) || size == 0;
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(path, failed);
+    if (!failed && size > limit) return false;
+    const auto bytes = FileUtils::shared().readFile(path, "rb");
+    if (!bytes || bytes->size() > limit) return false;
+    text.assign(bytes->begin(), bytes->end());
+    return true;
 }
 
 std::string folderOf(const std::string& path) {

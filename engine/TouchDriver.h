@@ -7,12 +7,12 @@ namespace eng {
 
 class TouchDispatcher;
 
-/// Feeds a dispatcher with touches given in design space (origin bottom left).
+/// Feeds a dispatcher with touches given in design space (origin bottom left), through the director's view.
 class TouchDriver {
 public:
-    /// Drives `dispatcher` on a design space `designHeight` points high.
-    explicit TouchDriver(TouchDispatcher& dispatcher, float designHeight = 320);
-    /// Drives the shared dispatcher on the 320-point-high design space.
+    /// Drives `dispatcher`.
+    explicit TouchDriver(TouchDispatcher& dispatcher);
+    /// Drives the shared dispatcher.
     TouchDriver();
 
     /// Finger `id` goes down at a design point.
@@ -26,12 +26,11 @@ public:
     /// Finger 0 goes down and lifts at the same design point.
     void tap(Point design);
 
-    /// The view location (origin top left, y down) of a design point.
-    Point toView(Point design) const { return {design.x, designHeight_ - design.y}; }
+    /// The view location (origin top left, y down) that the director converts back to a design point.
+    static Point toView(Point design);
 
 private:
     TouchDispatcher& dispatcher_;
-    float designHeight_;
 };
 
 }  // namespace eng

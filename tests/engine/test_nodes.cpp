@@ -4,6 +4,9 @@
 
 #include "EngineTest.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/ColorLayer.h"
+#include "engine/Layer.h"
+#include "engine/MoveTo.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -150,4 +153,46 @@ TEST_F(Nodes, BoundingBoxIsPositionMinusAnchorTimesSize) {
     sprite->setPosition(100, 100);
     EXPECT_EQ(sprite->boundingBox(), Rect(80, 90, 40, 20));
     EXPECT_TRUE(sprite->boundingBox().contains({120, 110}));
+}
+
+TEST_F(Nodes, ScenesAndLayersCoverTheDesignSizeAndIgnoreTheirAnchor) {
+    Ref<Scene> scene = Scene::create();
+    Layer* layer = Layer::create();
+    ColorLayer* dim = ColorLayer::create({0, 0, 0, 128});
+    ColorLayer* box = ColorLayer::create({10, 20, 30, 40}, 100, 50);
+    scene->addChild(layer);
+    layer->addChild(dim);
+    layer->addChild(box);
+    layer->setPosition(10, 20);
+    EXPECT_EQ(layer->contentSize(), Size(480, 320));
+    EXPECT_EQ(dim->contentSize(), Size(480, 320));
+    EXPECT_EQ(box->contentSize(), Size(100, 50));
+    EXPECT_EQ(dim->fillColor(), Color4(0, 0, 0, 128));
+    box->setOpacity(200);
+    EXPECT_EQ(box->fillColor(), Color4(10, 20, 30, 200));
+    expectNear(box->convertToWorldSpace({0, 0}), {10, 20});
+}
+
+TEST_F(Nodes, RemovalWithoutCleanupKeepsActionsForLater) {
+    Ref<Scene> scene = Scene::create();
+    Director::shared().runWithScene(scene.get());
+    Director::shared().step(0);
+    Ref<Node> a = Node::create(), b = Node::create();
+    scene->addChild(a.get());
+    scene->addChild(b.get());
+    a->runAction(MoveBy::create(1, {10, 0}));
+    b->runAction(MoveBy::create(1, {10, 0}));
+    scene->removeAllChildren(false);
+    frames(2, 0.25f);
+    EXPECT_EQ(a->position(), Point(0, 0)) << "paused while out of the scene";
+    scene->addChild(a.get());
+    frames(1, 0.25f);
+    EXPECT_EQ(a->position(), Point(2.5f, 0));
+    scene->removeChild(a.get(), true);
+    scene->addChild(a.get());
+    scene->addChild(b.get());
+    b->removeFromParent(true);
+    frames(1, 0.25f);
+    EXPECT_EQ(a->position(), Point(2.5f, 0));
+    EXPECT_EQ(a->runningActionCount() + b->runningActionCount(), 0u);
 }

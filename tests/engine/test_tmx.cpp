@@ -155,3 +155,18 @@ TEST(Tmx, ReadsLayersInsideGroups) {
     EXPECT_EQ(map.layerNamed("b")->gids, std::vector<uint32_t>{2});
     EXPECT_EQ(map.layerNamed("b")->width, 1) << "a layer without a size takes the map's";
 }
+
+TEST(Tmx, LayerCellsByColumnAndRow) {
+    eng::TileMapInfo map = loadOrFail("map_csv.tmx");
+    eng::TileLayerInfo& layer = map.layers[0];
+    EXPECT_EQ(layer.gidAt(0, 0), 1u);
+    EXPECT_EQ(layer.gidAt(3, 0), 4u);
+    EXPECT_EQ(layer.gidAt(0, 1), 5u);
+    EXPECT_EQ(layer.gidAt(3, 2), 34u);
+    EXPECT_EQ(layer.gidAt(4, 0), 0u);
+    EXPECT_EQ(layer.gidAt(-1, 0), 0u);
+    EXPECT_EQ(layer.gidAt(0, 3), 0u);
+    EXPECT_TRUE(layer.clearTile(3, 2));
+    EXPECT_EQ(layer.gidAt(3, 2), 0u);
+    EXPECT_FALSE(layer.clearTile(0, 3));
+}
