@@ -68,8 +68,9 @@ public:
     std::size_t textureReloadCount() const { return textureReloads_; }
     std::size_t drawingStateRestoreCount() const { return drawingRestores_; }
 
-    /// Ends all scenes and clears the scheduler, the actions, the caches, the pool and the
-    /// recorders (audio, message box): the engine as at process start (file settings stay).
+    /// Ends all scenes, drops every action and every node's selectors and updates, empties the
+    /// caches, the pool and the recorders (audio, message box): the engine as at process start.
+    /// Plain update targets (the action manager, process singletons) and file settings stay.
     void reset();
 
 private:

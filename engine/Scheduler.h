@@ -45,6 +45,8 @@ public:
     std::uint64_t tickNumber() const { return tickNumber_; }
     /// Unregisters everything.
     void clear();
+    /// Unregisters every selector and every update of a node; other update targets stay.
+    void clearNodes();
     /// The number of registered updates and selectors.
     std::size_t updateCount() const;
     std::size_t selectorCount() const;
