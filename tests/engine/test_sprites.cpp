@@ -65,6 +65,8 @@ TEST_F(Sprites, BrokenSheetsFailWithAReason) {
         {"<plist><dict><key>frames</key><dict>", "parse"},
         {"<plist><dict><key>metadata</key><dict/></dict></plist>", "no frames"},
         {"<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{1,2}}</string></dict></dict></dict></plist>", "bad frame"},
+        {"<plist><dict><key>frames</key><dict><key>a.png</key><string/><key>b.png</key><dict><key>frame</key>"
+         "<string>{{0,0},{1,1}}</string></dict></dict></dict></plist>", "a frame without its dictionary"},
     };
     for (const Case& c : cases) {
         std::string error;
