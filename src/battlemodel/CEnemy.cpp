@@ -1,5 +1,6 @@
 #include "battlemodel/CEnemy.h"
 
+#include <climits>
 #include <cmath>
 
 #include "battlemodel/CHeadEffect.h"
@@ -101,9 +102,10 @@ void CEnemy::ShowWalk(int direction) {
 
 void CEnemy::SetZOrder(int direction) {
     if (!m_sprite || direction < CRoad::LEFT || direction > CRoad::DOWN) return;
-    const int z = direction == CRoad::DOWN ? m_total - m_index + 3 : m_index + 3;
-    m_parent->reorderChild(m_sprite.get(), z);
-    if (m_hp) m_hp->SetZOrder(z);
+    const long long z = direction == CRoad::DOWN ? static_cast<long long>(m_total) - m_index + 3 : m_index + 3LL;
+    const int clamped = z > INT_MAX ? INT_MAX : static_cast<int>(z);
+    m_parent->reorderChild(m_sprite.get(), clamped);
+    if (m_hp) m_hp->SetZOrder(clamped);
 }
 
 void CEnemy::OnSpriteTurn(const CRoad& road) {

@@ -1,5 +1,7 @@
 #include "battlemodel/CWave.h"
 
+#include <climits>
+
 #include "battlemodel/CEnemy.h"
 #include "core/CSpeedMgr.h"
 #include "state/CGData.h"
@@ -10,6 +12,12 @@ namespace {
 float RangeThreshold(float range) {
     const float t = range * range * 40 * 40;
     return static_cast<float>(static_cast<double>(t) + 0.1);
+}
+
+// a + b, held at the largest int.
+int AddCapped(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
 }
 
 bool Slows(const Item& item) {
@@ -24,10 +32,9 @@ CWave::~CWave() = default;
 
 void CWave::AddGroup(GroupInfo group) {
     if (group.count < 0) group.count = 0;
-    group.firstSlot = m_groups.empty() ? 0 : m_groups.back().firstSlot + m_groups.back().count;
-    m_total += group.count;
-    m_alive += group.count;
-    m_slots.resize(static_cast<std::size_t>(m_total));
+    group.firstSlot = m_groups.empty() ? 0 : AddCapped(m_groups.back().firstSlot, m_groups.back().count);
+    m_total = AddCapped(m_total, group.count);
+    m_alive = AddCapped(m_alive, group.count);
     m_groups.push_back(std::move(group));
 }
 
@@ -40,8 +47,7 @@ void CWave::tick(float dt) {
 void CWave::Spawn(GroupInfo& group) {
     const int slot = m_clock.GetSpawned() - 1;
     const Entry entry = group.GetEntry(group.info.fly != 0);
-    m_slots[static_cast<std::size_t>(slot)] =
-        EnemyPtr(new CEnemy(m_parent, m_map, m_total, slot, group.name.c_str(), group.info, entry));
+    m_slots.push_back(EnemyPtr(new CEnemy(m_parent, m_map, m_total, slot, group.name.c_str(), group.info, entry)));
 }
 
 void CWave::Check(float dt) {

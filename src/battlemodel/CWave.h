@@ -27,7 +27,7 @@ public:
     CWave(const CWave&) = delete;
     CWave& operator=(const CWave&) = delete;
 
-    // Appends a copy of the group (a negative count counts as 0) with one slot per enemy.
+    // Appends a copy of the group (a negative count counts as 0); counts add up to at most INT_MAX.
     void AddGroup(GroupInfo group);
     // One frame: spawns at most one enemy, then ticks and retires enemies (Check).
     void tick(float dt);
@@ -69,5 +69,5 @@ private:
     CSpawnClock m_clock;
     int m_arrived = 0;
     int m_alive = 0;  // enemies not yet retired, spawned or not
-    EnemyList m_slots;
+    EnemyList m_slots;  // one a spawned enemy, in spawn order; emptied when it is retired
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "core/CFrameMgr.h"
 #include "datafile/CIni.h"
 #include "rules/CItemData.h"
 #include "rules/ScriptedRandom.h"
@@ -199,10 +200,11 @@ TEST_F(Damage, ABlownEnemyPaysNothingAndStandsStill) {
     const eng::Point at = e->GetUIPos();
     CSpeedMgr::Instance().SetAcc(2.0f);
     CSpeedMgr::Instance().SetAcc(1.0f);
-    Run(*e, 10);
+    const int blast = 10 * static_cast<int>(CFrameMgr::Instance().GetFrames("blow")->count());  // frames of 0.01 s
+    Run(*e, blast / 2);
     EXPECT_EQ(e->GetUIPos(), at);
     EXPECT_TRUE(e->IsRun());  // its blast is still playing
-    Run(*e, 20);
+    Run(*e, blast);
     EXPECT_FALSE(e->IsRun());
     EXPECT_EQ(CGData::Instance().GetMoney(), 0);
     EXPECT_EQ(stats.killed, 0);

@@ -201,3 +201,12 @@ TEST_F(Waves, ManyEnemiesOverAWholeWaveUnderTheSanitizers) {
 }
 
 }  // namespace
+
+TEST(CWaveGroups, HugeCountsNeitherOverflowNorAllocateUpFront) {
+    CWave wave(nullptr, nullptr, 3.0f);
+    wave.AddGroup(Group(2000000000));
+    wave.AddGroup(Group(2000000000));
+    EXPECT_EQ(wave.GetTotal(), 2147483647);
+    EXPECT_EQ(wave.GetGroupInfos()[1].firstSlot, 2000000000);
+    EXPECT_FALSE(wave.GetEnemy(5));
+}
