@@ -5,6 +5,7 @@
 
 #include "RouterTest.h"
 #include "app/CSceneCallBack.h"
+#include "app/CSceneMgr.h"
 #include "battlescene/BattleScene.h"
 #include "battlescene/CBattleScene.h"
 #include "engine/AutoreleasePool.h"
@@ -30,6 +31,11 @@ struct Owner : CSceneCallBack {
 
 class Scenes : public RouterTest {
 protected:
+    // The router exists before any scene, as in the running game.
+    void SetUp() override {
+        RouterTest::SetUp();
+        CSceneMgr::Instance();
+    }
     void TearDown() override {
         CGStorageData::Instance().SetFullFileName("");
         eng::Director::shared().reset();
