@@ -22,6 +22,7 @@ public:
     void scheduleUpdate(UpdateTarget* target, int priority, bool paused);
     /// Unregisters the update; it is not called later in a running tick.
     void unscheduleUpdate(UpdateTarget* target);
+    /// Whether the target has a per-frame update registered.
     bool hasUpdate(const UpdateTarget* target) const;
 
     /// Registers a selector of a node, called every frame (interval 0) or every `interval` seconds
@@ -29,6 +30,7 @@ public:
     void schedule(Node* target, Node::Selector selector, float interval, bool paused);
     /// Unregisters one selector.
     void unschedule(Node* target, Node::Selector selector);
+    /// Whether the node's selector is registered.
     bool isScheduled(const Node* target, Node::Selector selector) const;
     /// Unregisters every selector of the node and its update.
     void unscheduleAll(Node* target);

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 
 #include "EngineTest.h"
@@ -146,4 +147,20 @@ TEST_F(Sprites, FrameListAppendGetCopy) {
     list->append(a);
     EXPECT_EQ(copy->count(), 1u);
     EXPECT_EQ(copy->get(0), a);
+}
+
+TEST_F(Sprites, PngSizeOfBrokenImages) {
+    Size size;
+    EXPECT_TRUE(TextureCache::readPngSize(TD_FIXTURE_DIR "/engine/sheet.png", size));
+    EXPECT_EQ(size, Size(64, 32));
+    const std::string truncated = std::string(TD_BINARY_DIR) + "/engine_truncated.png";
+    auto bytes = FileUtils::shared().readFile(TD_FIXTURE_DIR "/engine/sheet.png");
+    ASSERT_TRUE(bytes.has_value());
+    FILE* f = std::fopen(truncated.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes->data(), 1, 20, f);  // the signature and part of the header chunk
+    std::fclose(f);
+    EXPECT_FALSE(TextureCache::readPngSize(truncated, size));
+    std::remove(truncated.c_str());
+    EXPECT_FALSE(TextureCache::readPngSize(TD_FIXTURE_DIR "/engine/sheet.plist", size));
 }
