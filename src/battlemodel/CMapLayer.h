@@ -10,6 +10,11 @@
 #include "util/BindMember.h"
 #include "util/stshared_ptr.h"
 
+namespace eng {
+class Node;
+class TileLayer;
+class TileMap;
+}  // namespace eng
 class CAnimation;
 class CEnemy;
 
@@ -18,6 +23,11 @@ public:
     // A walkability test of the grid for the road search.
     using RoadFunc = fund::BindMemberRet0<CMapLayer, bool (CMapLayer::*)(unsigned int, unsigned int), bool>;
 
+    // The grid of a battle's tile map: the "background" layer's size, "building" tiles blocking,
+    // "land" tiles lifted by CGData's highland value; tiles with the property "animation" become
+    // looping animations on the map. The cells go to CGData's map data. Neither node is owned; the
+    // second is not used.
+    CMapLayer(eng::TileMap* tileMap, eng::Node* unused);
     // A map on a grid made in code, without tiles; its cells go to CGData's map data.
     explicit CMapLayer(CMapGrid grid);
     ~CMapLayer();
@@ -52,6 +62,10 @@ public:
     const CMapGrid& GetGrid() const { return m_grid; }
     // The animated tiles, in the order they were made.
     const std::vector<fund::stshared_ptr<CAnimation>>& GetAnimations() const { return m_animations; }
+
+    // Replaces the tile at index of layer by a looping animation when its tile has the property
+    // "animation".
+    void CreateAnimation(eng::TileMap* tileMap, eng::TileLayer* layer, int index);
 
 private:
     CMapGrid m_grid;
