@@ -15,6 +15,7 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
+        eng::FileUtils::shared().setAssetRoot(TD_TEST_ASSET_DIR);
         scene = eng::Scene::create();
         eng::Director::shared().runWithScene(scene);
         Frames(1);
@@ -30,6 +31,11 @@ protected:
         eng::SpriteFrame* frame = eng::SpriteFrame::create(nullptr, eng::Rect(x, y, w, h));
         eng::SpriteFrameCache::shared().addFrame(name, frame);
         return frame;
+    }
+    // A frame-list name not used before in this process (the frame manager caches lists by name).
+    static std::string FreshName(const std::string& base) {
+        static int counter = 0;
+        return base + "x" + std::to_string(++counter) + "_";
     }
     // Runs n frames of dt seconds.
     static void Frames(int n, float dt = 1.0f / 60) {
