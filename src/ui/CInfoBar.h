@@ -17,11 +17,13 @@ public:
     int AddItem(const fund::stshared_ptr<CInfoText>& item);
     // Moves the bar to a cell; the entries follow, keeping their places in the row.
     void SetMapPos(const Globaldef::Point& cell);
+    // The bar's first cell.
     Globaldef::Point GetMapPos() const { return m_cell; }
     // Drops every entry and empties the row (cell kept).
     void Clear();
     // The sum of the entries' widths.
     int GetTotalWidth() const { return m_totalWidth; }
+    // The entries in the order they were added.
     const std::vector<fund::stshared_ptr<CInfoText>>& GetItems() const { return m_items; }
 
 private:

@@ -13,7 +13,7 @@ class AtlasLabel;
 class CInfoText : public eng::Sprite {
 public:
     // Where the number stands: right of the icon, above it, or (any other value) on it.
-    enum DIRECTION { RIGHT = 0, UP = 1 };
+    enum DIRECTION : int { RIGHT = 0, UP = 1 };
 
     // An icon of the frame `icon` (".png" included) with the number "0", `width` cells wide, on `parent`.
     CInfoText(eng::Node* parent, const char* icon, int width, DIRECTION direction);
@@ -26,6 +26,7 @@ public:
     void SetValue(const char* text);
     // Places the icon and the number on the cell and stores it.
     void SetMapPos(const Globaldef::Point& cell);
+    // The entry's cell.
     Globaldef::Point GetMapPos() const { return m_cell; }
     // Reorders the icon in the parent; the number keeps its z.
     void SetZOrder(int z);

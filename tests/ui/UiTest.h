@@ -1,10 +1,12 @@
 // Fixture of the UI kit's tests: a clean engine with a running scene and named frames on demand.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
@@ -36,6 +38,11 @@ protected:
     static std::string FreshName(const std::string& base) {
         static int counter = 0;
         return base + "x" + std::to_string(++counter) + "_";
+    }
+    // How often the effect has been played since the test began.
+    static int Effects(const char* file) {
+        const auto& calls = eng::Audio::shared().calls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), eng::Audio::Call{"playEffect", file, false}));
     }
     // Runs n frames of dt seconds.
     static void Frames(int n, float dt = 1.0f / 60) {
