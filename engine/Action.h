@@ -40,6 +40,7 @@ public:
 
     /// The node the action runs on, or null when it is not running.
     Node* target() const { return target_; }
+    /// A number for finding the action on its node (-1 when unset).
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     /// The scheduler tick during which the action was last run.
@@ -57,6 +58,7 @@ private:
 /// An action that lasts `duration` seconds; step feeds update with the elapsed fraction.
 class TimedAction : public Action {
 public:
+    /// An action of `duration` seconds (negative reads as 0).
     explicit TimedAction(float duration) : duration_(duration < 0 ? 0 : duration) {}
     void startWithTarget(Node* target) override;
     /// Adds dt to the elapsed time and calls update(min(1, elapsed / duration)); 1 when the duration is 0.

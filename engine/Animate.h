@@ -12,10 +12,13 @@ class Animation : public Object {
 public:
     /// An autoreleased animation of `frames` (null gives an empty list).
     static Animation* create(FrameList* frames, float delayPerFrame);
+    /// The animation itself, for in-place use; `create` is the autoreleased form.
     Animation(FrameList* frames, float delayPerFrame);
+    /// The frames played now (never null).
     FrameList* frames() const { return frames_.get(); }
     /// Replaces the list; a running Animate shows frames of the new list from its next step.
     void setFrames(FrameList* frames);
+    /// Seconds each frame shows.
     float delayPerFrame() const { return delay_; }
     /// The frame count × the delay.
     float duration() const { return delay_ * float(frames_->count()); }
@@ -33,11 +36,13 @@ public:
     static Animate* create(Animation* animation);
     /// An autoreleased animate of a frame list with a delay per frame.
     static Animate* create(FrameList* frames, float delayPerFrame);
+    /// An animate of a non-null animation.
     explicit Animate(Animation* animation) : TimedAction(animation->duration()), animation_(animation) {}
 
     /// Takes the duration of the animation's current list for this run.
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    /// The animation played.
     Animation* animation() const { return animation_.get(); }
 
 private:

@@ -6,6 +6,7 @@ namespace eng {
 /// Construction makes the object the shared application; the host drives the frames.
 class Application {
 public:
+    /// Becomes the shared application.
     Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

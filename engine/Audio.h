@@ -22,11 +22,13 @@ public:
     /// The engine's audio module; it lives for the whole process.
     static Audio& shared();
 
+    /// Loads an effect ahead of its first play.
     void preloadEffect(const std::string& file);
     /// Plays an effect; returns its id (1, 2, … in order).
     unsigned playEffect(const std::string& file, bool loop = false);
     /// Starts background music (the previous music stops).
     void playMusic(const std::string& file, bool loop = true);
+    /// Stop, pause and resume the background music.
     void stopMusic();
     void pauseMusic();
     void resumeMusic();
@@ -37,6 +39,7 @@ public:
     const std::string& currentMusic() const { return music_; }
     /// Whether the music plays now (started, not stopped or paused).
     bool isMusicPlaying() const { return playing_; }
+    /// Every call so far, oldest first.
     const std::vector<Call>& calls() const { return calls_; }
     /// Forgets the calls and the music state.
     void reset() { *this = Audio(); }

@@ -15,8 +15,10 @@ class BatchNode : public Node {
 public:
     /// An autoreleased batch node on an image file; null when it cannot be read.
     static BatchNode* create(const std::string& fileName);
+    /// A batch node on a texture.
     explicit BatchNode(Texture* texture) : texture_(texture) {}
 
+    /// The shared texture.
     Texture* texture() const { return texture_.get(); }
     /// Adds a child like any node and records a texture mismatch of a sprite child.
     void addChild(Node* child, int z = 0, int tag = -1) override;

@@ -11,6 +11,7 @@ class BezierTo : public TimedAction {
 public:
     /// An autoreleased Bézier move.
     static BezierTo* create(float duration, Point c1, Point c2, Point end);
+    /// The move itself, for subclasses.
     BezierTo(float duration, Point c1, Point c2, Point end) : TimedAction(duration), c1_(c1), c2_(c2), end_(end) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;

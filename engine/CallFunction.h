@@ -13,6 +13,7 @@ class CallFunction : public TimedAction {
 public:
     /// An autoreleased call of `fn`.
     static CallFunction* create(std::function<void()> fn);
+    /// The call itself, for subclasses.
     explicit CallFunction(std::function<void()> fn) : TimedAction(0), fn_(std::move(fn)) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;

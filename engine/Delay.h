@@ -10,6 +10,7 @@ class Delay : public TimedAction {
 public:
     /// An autoreleased delay of `duration` seconds.
     static Delay* create(float duration);
+    /// The delay itself, for subclasses.
     explicit Delay(float duration) : TimedAction(duration) {}
 };
 

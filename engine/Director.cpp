@@ -122,8 +122,8 @@ void Director::reset() {
     }
     AutoreleasePool::shared().drain();
     ActionManager::shared().clear();
-    Scheduler::shared().clear();
-    Scheduler::shared().scheduleUpdate(&ActionManager::shared(), 0, false);
+    Scheduler::shared().clearNodes();
+    Scheduler::shared().setUpdatePaused(&ActionManager::shared(), false);
     SpriteFrameCache::shared().clear();
     TextureCache::shared().clear();
     AutoreleasePool::shared().drain();

@@ -21,7 +21,9 @@ public:
     // --- view ---
     /// Attaches a view of `frameSize` pixels showing `designSize` (480 × 320 by default).
     void attachView(Size frameSize, Size designSize = {480, 320});
+    /// Whether a view has been attached.
     bool hasView() const { return hasView_; }
+    /// The attached view's size in pixels.
     Size frameSize() const { return frameSize_; }
     /// The design size (480 × 320).
     Size winSize() const { return designSize_; }
@@ -56,6 +58,7 @@ public:
     void step(float dt);
     /// The number of frames run.
     std::size_t frameCount() const { return frames_; }
+    /// Pauses or resumes ticking (scheduler, selectors, actions) at once; frames still change scenes and draw.
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
@@ -65,11 +68,13 @@ public:
     void reloadAllTextures();
     /// Restores the default drawing state; counted.
     void restoreDrawingState();
+    /// How often textures were reloaded and the drawing state restored.
     std::size_t textureReloadCount() const { return textureReloads_; }
     std::size_t drawingStateRestoreCount() const { return drawingRestores_; }
 
-    /// Ends all scenes and clears the scheduler, the actions, the caches, the pool and the
-    /// recorders (audio, message box): the engine as at process start (file settings stay).
+    /// Ends all scenes, drops every action and every node's selectors and updates, empties the
+    /// caches, the pool and the recorders (audio, message box): the engine as at process start.
+    /// Plain update targets (the action manager, process singletons) and file settings stay.
     void reset();
 
 private:

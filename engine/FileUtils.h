@@ -37,6 +37,7 @@ public:
     void noteMissing(const std::string& name);
     /// The notices recorded so far, oldest first.
     const std::vector<std::string>& notices() const { return notices_; }
+    /// Forgets the notices.
     void clearNotices() { notices_.clear(); }
 
     /// Back to the defaults: asset root "assets", writable "./", notice on, no notices.

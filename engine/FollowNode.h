@@ -15,10 +15,12 @@ class FollowNode : public Action {
 public:
     /// An autoreleased follow of `followed` (null is done at once).
     static FollowNode* create(Node* followed, Point offset = {});
+    /// The follow itself, for subclasses.
     FollowNode(Node* followed, Point offset) : followed_(followed), offset_(offset) {}
 
     void step(float dt) override;
     bool isDone() const override;
+    /// The followed node, or null once it is gone.
     Node* followed() const { return followed_.get(); }
 
 private:

@@ -16,11 +16,13 @@ public:
     static FrameList* create();
     /// Appends a frame; null is ignored.
     void append(SpriteFrame* frame);
+    /// The number of frames.
     std::size_t count() const { return frames_.size(); }
     /// The frame at `index`, or null when out of range.
     SpriteFrame* get(std::size_t index) const { return index < frames_.size() ? frames_[index].get() : nullptr; }
     /// An autoreleased list with the same frames.
     FrameList* copy() const;
+    /// Removes every frame.
     void clear() { frames_.clear(); }
 
 private:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/Utf8.h"
 
@@ -54,7 +55,7 @@ private:
 };
 
 FreeTypeMetrics& FreeTypeMetrics::standard() {
-    static FreeTypeMetrics metrics;
+    static FreeTypeMetrics metrics(std::getenv("TD_FONT_DIR") ? std::getenv("TD_FONT_DIR") : TD_DEFAULT_FONT_DIR);
     return metrics;
 }
 

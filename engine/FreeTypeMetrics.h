@@ -12,7 +12,7 @@ namespace eng {
 /// Measures with the font files of a font directory; "Arial" is measured with Liberation Sans.
 class FreeTypeMetrics : public TextMetrics {
 public:
-    /// The shared instance, on the default font directory until told otherwise.
+    /// The shared instance, on $TD_FONT_DIR or else the default font directory, until told otherwise.
     static FreeTypeMetrics& standard();
 
     /// Metrics on the font directory `fontDirectory` (default: the system's Liberation fonts).

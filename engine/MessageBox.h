@@ -17,6 +17,7 @@ public:
         std::string text;
         bool operator==(const Entry& o) const { return title == o.title && text == o.text; }
     };
+    /// Receives (title, text) of each call.
     using Listener = std::function<void(const std::string& title, const std::string& text)>;
 
     /// The engine's channel; it lives for the whole process.
@@ -26,6 +27,7 @@ public:
     void show(const char* text, const char* title);
     /// The listener that receives each call after it is recorded (empty for none).
     void setListener(Listener listener) { listener_ = std::move(listener); }
+    /// Every call so far as (title, text), oldest first.
     const std::vector<Entry>& entries() const { return entries_; }
     /// Whether a title is one of the four command titles.
     static bool isCommand(const std::string& title);

@@ -11,6 +11,7 @@ class MoveBy : public TimedAction {
 public:
     /// An autoreleased move by `delta`.
     static MoveBy* create(float duration, Point delta);
+    /// The move itself, for subclasses.
     MoveBy(float duration, Point delta) : TimedAction(duration), delta_(delta) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -25,6 +26,7 @@ class MoveTo : public MoveBy {
 public:
     /// An autoreleased move to `end`.
     static MoveTo* create(float duration, Point end);
+    /// The move itself, for subclasses.
     MoveTo(float duration, Point end) : MoveBy(duration, {}), end_(end) {}
     void startWithTarget(Node* target) override;
 

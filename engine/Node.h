@@ -19,6 +19,7 @@ public:
     /// A member function that the scheduler calls with the elapsed time.
     using Selector = void (Node::*)(float);
 
+    /// A node at (0, 0) with anchor (0, 0), no size, not running.
     Node() = default;
     /// Leaves its parent without a second release, drops its children, actions and selectors.
     ~Node() override;
@@ -43,9 +44,13 @@ public:
     Node* childByTag(int tag) const;
     /// The children in drawing order (ascending z, equal z in insertion order).
     const std::vector<Node*>& children() const { return children_; }
+    /// The number of children.
     std::size_t childCount() const { return children_.size(); }
+    /// The parent, or null.
     Node* parent() const { return parent_; }
+    /// The z order inside the parent.
     int zOrder() const { return z_; }
+    /// A number for finding the node among its siblings (-1 when unset).
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     /// Whether the node is in a running scene (between onEnter and onExit).
@@ -66,6 +71,7 @@ public:
     void update(float dt) override { (void)dt; }
 
     // --- placement ---
+    /// Where the anchor sits in the parent's space.
     Point position() const { return position_; }
     void setPosition(Point p) { position_ = p; }
     void setPosition(float x, float y) { position_ = {x, y}; }
@@ -77,6 +83,7 @@ public:
     /// Scenes, layers and menus place their origin at the position whatever their anchor.
     bool ignoresAnchor() const { return ignoreAnchor_; }
     void setIgnoresAnchor(bool ignore) { ignoreAnchor_ = ignore; }
+    /// The size of the node's own rectangle, origin (0, 0) in its space.
     Size contentSize() const { return size_; }
     virtual void setContentSize(Size size) { size_ = size; }
     /// Rotation in degrees, clockwise.
@@ -89,10 +96,13 @@ public:
     float scaleY() const { return scaleY_; }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
+    /// Whether the node and its subtree are drawn.
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
+    /// Opacity 0..255 (255 until set).
     uint8_t opacity() const { return opacity_; }
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    /// The tint colour (white until set).
     Color3 color() const { return color_; }
     virtual void setColor(Color3 color) { color_ = color; }
     /// The rectangle the node covers in its parent's space (its content rectangle transformed).
@@ -129,14 +139,18 @@ public:
     // --- scheduling ---
     /// Calls update(dt) every frame at `priority` (lower first) while the node runs.
     void scheduleUpdate(int priority = 0);
+    /// Stops the per-frame update.
     void unscheduleUpdate();
     /// Calls a member selector every frame (interval 0) or every `interval` seconds while the node runs.
     template <class T>
     void schedule(void (T::*selector)(float), float interval = 0) { scheduleSelector(static_cast<Selector>(selector), interval); }
+    /// Stops a member selector.
     template <class T>
     void unschedule(void (T::*selector)(float)) { unscheduleSelector(static_cast<Selector>(selector)); }
+    /// Whether a member selector is scheduled.
     template <class T>
     bool isScheduled(void (T::*selector)(float)) const { return isSelectorScheduled(static_cast<Selector>(selector)); }
+    /// The untyped forms of schedule, unschedule and isScheduled.
     void scheduleSelector(Selector selector, float interval);
     void unscheduleSelector(Selector selector);
     bool isSelectorScheduled(Selector selector) const;

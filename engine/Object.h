@@ -8,6 +8,7 @@ namespace eng {
 /// A reference-counted object; `new` gives count 1, `release` to 0 deletes it.
 class Object {
 public:
+    /// A new object holds one reference, its creator's.
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

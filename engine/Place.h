@@ -11,6 +11,7 @@ class Place : public TimedAction {
 public:
     /// An autoreleased placement at `point`.
     static Place* create(Point point);
+    /// The placement itself, for subclasses.
     explicit Place(Point point) : TimedAction(0), point_(point) {}
     void update(float t) override;
 

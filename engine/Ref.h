@@ -12,6 +12,7 @@ namespace eng {
 template <class T>
 class Ref {
 public:
+    /// Points at nothing.
     Ref() = default;
     /// Retains `p` (may be null).
     Ref(T* p) : p_(p) { if (p_) p_->retain(); }
@@ -30,6 +31,7 @@ public:
     void abandon() { p_ = nullptr; }
     void swap(Ref& o) noexcept { std::swap(p_, o.p_); }
 
+    /// The object, or null.
     T* get() const { return p_; }
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }
@@ -43,6 +45,7 @@ private:
 template <class T>
 class WeakRef {
 public:
+    /// Watches nothing.
     WeakRef() = default;
     /// Watches `p` (may be null).
     WeakRef(T* p) : p_(p) { if (p_) alive_ = p_->aliveFlag(); }

@@ -11,6 +11,7 @@ class Repeat : public TimedAction {
 public:
     /// An autoreleased repetition (null inner gives null).
     static Repeat* create(TimedAction* inner, unsigned times);
+    /// A repetition of a non-null inner action.
     Repeat(TimedAction* inner, unsigned times);
 
     void startWithTarget(Node* target) override;
@@ -29,6 +30,7 @@ class RepeatForever : public Action {
 public:
     /// An autoreleased endless repetition (null inner gives null).
     static RepeatForever* create(TimedAction* inner);
+    /// An endless repetition of a non-null inner action.
     explicit RepeatForever(TimedAction* inner) : inner_(inner) {}
 
     void startWithTarget(Node* target) override;

@@ -14,6 +14,7 @@ class RotateTowards : public TimedAction {
 public:
     /// An autoreleased turn towards `towards` over `duration` seconds.
     static RotateTowards* create(float duration, Node* towards);
+    /// The turn itself, for subclasses.
     RotateTowards(float duration, Node* towards) : TimedAction(duration), towards_(towards) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;

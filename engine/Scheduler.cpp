@@ -145,6 +145,15 @@ void Scheduler::clear() {
     if (!ticking_) mergeAdded();
 }
 
+void Scheduler::clearNodes() {
+    for (auto* list : {&selectors_, &addedSelectors_})
+        for (auto& e : *list) e.removed = true;
+    for (auto* list : {&updates_, &addedUpdates_})
+        for (auto& e : *list)
+            if (dynamic_cast<Node*>(e.target)) e.removed = true;
+    if (!ticking_) mergeAdded();
+}
+
 std::size_t Scheduler::updateCount() const {
     std::size_t n = 0;
     for (auto* list : {&updates_, &addedUpdates_})

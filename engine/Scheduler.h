@@ -22,6 +22,7 @@ public:
     void scheduleUpdate(UpdateTarget* target, int priority, bool paused);
     /// Unregisters the update; it is not called later in a running tick.
     void unscheduleUpdate(UpdateTarget* target);
+    /// Whether the target has a per-frame update registered.
     bool hasUpdate(const UpdateTarget* target) const;
 
     /// Registers a selector of a node, called every frame (interval 0) or every `interval` seconds
@@ -29,6 +30,7 @@ public:
     void schedule(Node* target, Node::Selector selector, float interval, bool paused);
     /// Unregisters one selector.
     void unschedule(Node* target, Node::Selector selector);
+    /// Whether the node's selector is registered.
     bool isScheduled(const Node* target, Node::Selector selector) const;
     /// Unregisters every selector of the node and its update.
     void unscheduleAll(Node* target);
@@ -45,6 +47,8 @@ public:
     std::uint64_t tickNumber() const { return tickNumber_; }
     /// Unregisters everything.
     void clear();
+    /// Unregisters every selector and every update of a node; other update targets stay.
+    void clearNodes();
     /// The number of registered updates and selectors.
     std::size_t updateCount() const;
     std::size_t selectorCount() const;

@@ -18,6 +18,7 @@ public:
     /// An autoreleased sequence of the steps (null steps are skipped).
     static Sequence* create(std::initializer_list<TimedAction*> steps);
     static Sequence* create(const std::vector<TimedAction*>& steps);
+    /// The sequence itself, for in-place use.
     explicit Sequence(const std::vector<TimedAction*>& steps);
 
     void startWithTarget(Node* target) override;

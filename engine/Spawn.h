@@ -16,6 +16,7 @@ public:
     /// An autoreleased spawn of the parts (null parts are skipped).
     static Spawn* create(std::initializer_list<TimedAction*> parts);
     static Spawn* create(const std::vector<TimedAction*>& parts);
+    /// The spawn itself, for in-place use.
     explicit Spawn(const std::vector<TimedAction*>& parts);
 
     void startWithTarget(Node* target) override;

@@ -12,14 +12,17 @@ class Speed : public Action {
 public:
     /// An autoreleased speed action (null inner gives null).
     static Speed* create(Action* inner, float rate);
+    /// A speed action over a non-null inner action.
     Speed(Action* inner, float rate) : inner_(inner), rate_(rate) {}
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void stop() override;
     bool isDone() const override { return inner_->isDone(); }
+    /// The factor applied to each frame's time.
     float rate() const { return rate_; }
     void setRate(float rate) { rate_ = rate; }
+    /// The wrapped action.
     Action* inner() const { return inner_.get(); }
 
 private:

@@ -13,6 +13,7 @@ namespace eng {
 /// A picture placed around position − anchor × size (anchor (0.5, 0.5) by default).
 class Sprite : public Node {
 public:
+    /// A sprite without a picture, anchored at its centre.
     Sprite();
 
     /// An autoreleased sprite without a picture.
@@ -36,11 +37,13 @@ public:
     SpriteFrame* displayFrame() const { return frame_.get(); }
     /// Whether `frame` is the one shown.
     bool isFrameDisplayed(const SpriteFrame* frame) const { return frame && frame_.get() == frame; }
+    /// The texture shown (null without a picture).
     Texture* texture() const { return texture_.get(); }
     void setTexture(Texture* texture) { texture_ = texture; }
     /// The shown part of the texture; setting it also sets the content size.
     Rect textureRect() const { return rect_; }
     void setTextureRect(Rect rect);
+    /// Whether the picture is mirrored horizontally or vertically.
     bool flipX() const { return flipX_; }
     bool flipY() const { return flipY_; }
     void setFlipX(bool flip) { flipX_ = flip; }

@@ -12,9 +12,11 @@ class SpriteFrame : public Object {
 public:
     /// An autoreleased frame; an empty original size means the rectangle's size.
     static SpriteFrame* create(Texture* texture, Rect rect, Size originalSize = {}, bool rotated = false);
+    /// The frame itself, for in-place use; `create` is the autoreleased form.
     SpriteFrame(Texture* texture, Rect rect, Size originalSize, bool rotated)
         : texture_(texture), rect_(rect), original_(originalSize == Size() ? rect.size : originalSize), rotated_(rotated) {}
 
+    /// The texture the frame lies in (may be null for frames made in code).
     Texture* texture() const { return texture_.get(); }
     /// The frame's rectangle in the texture, in pixels.
     Rect rect() const { return rect_; }

@@ -83,7 +83,7 @@ SpriteFrameCache& SpriteFrameCache::shared() {
 
 std::string SpriteFrameCache::textureFileOf(const std::string& text) {
     pugi::xml_document doc;
-    if (!doc.load_string(text.c_str())) return {};
+    if (!doc.load_buffer(text.data(), text.size())) return {};
     pugi::xml_node meta = valueOf(doc.child("plist").child("dict"), "metadata");
     pugi::xml_node name = valueOf(meta, "textureFileName");
     if (!name) name = valueOf(meta, "realTextureFileName");
@@ -106,7 +106,7 @@ bool SpriteFrameCache::addSheet(const std::string& plistName, std::string* error
 
 bool SpriteFrameCache::addSheetText(const std::string& plistName, const std::string& text, Texture* texture, std::string* error) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_string(text.c_str());
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) return fail(error, plistName + ": " + parsed.description()), false;
     pugi::xml_node frames = valueOf(doc.child("plist").child("dict"), "frames");
     if (std::strcmp(frames.name(), "dict") != 0) return fail(error, plistName + ": no frames dictionary"), false;
@@ -115,7 +115,8 @@ bool SpriteFrameCache::addSheetText(const std::string& plistName, const std::str
         Rect rect;
         Size original;
         bool rotated = false;
-        if (!readFrame(key.next_sibling("dict"), rect, original, rotated))
+        const pugi::xml_node entry = key.next_sibling();
+        if (std::strcmp(entry.name(), "dict") != 0 || !readFrame(entry, rect, original, rotated))
             return fail(error, plistName + ": bad frame " + key.child_value()), false;
         found.emplace_back(key.child_value(), Ref<SpriteFrame>::adopt(new SpriteFrame(texture, rect, original, rotated)));
     }

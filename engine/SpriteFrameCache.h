@@ -33,6 +33,7 @@ public:
     void removeUnusedFrames();
     /// Removes every frame.
     void clear();
+    /// The number of frames held.
     std::size_t size() const { return frames_.size(); }
     /// The image file named by a sheet's metadata (empty when there is none).
     static std::string textureFileOf(const std::string& text);

@@ -15,6 +15,7 @@ class StretchTo : public TimedAction {
 public:
     /// An autoreleased stretch from `from` to `to` over `duration` seconds.
     static StretchTo* create(float duration, Point from, Node* to);
+    /// The stretch itself, for subclasses.
     StretchTo(float duration, Point from, Node* to) : TimedAction(duration), from_(from), to_(to) {}
     void update(float t) override;
 

@@ -11,6 +11,7 @@ namespace eng {
 /// A loaded image: its file name and size in pixels.
 class Texture : public Object {
 public:
+    /// A texture of a file name and pixel size.
     Texture(std::string fileName, Size pixelSize) : fileName_(std::move(fileName)), size_(pixelSize) {}
     /// The name it was added under.
     const std::string& fileName() const { return fileName_; }

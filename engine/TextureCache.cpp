@@ -15,6 +15,10 @@ TextureCache& TextureCache::shared() {
 }
 
 namespace {
+// Quiet libpng handlers: a broken image is a failed load, not console output.
+void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngWarning(png_structp, png_const_charp) {}
+
 bool readHeader(png_structp png, png_infop info, FILE* file, Size& size) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, file);
@@ -30,7 +34,7 @@ bool TextureCache::readPngSize(const std::string& path, Size& size) {
     if (!file) return false;
     png_byte signature[8];
     if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature || png_sig_cmp(signature, 0, 8)) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     const bool ok = info && readHeader(png, info, file.get(), size);

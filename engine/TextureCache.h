@@ -29,6 +29,7 @@ public:
     std::size_t reloadAll();
     /// Drops every texture.
     void clear();
+    /// The number of textures held.
     std::size_t size() const { return textures_.size(); }
 
     /// The pixel size in the PNG header of a file (full path); false when unreadable.

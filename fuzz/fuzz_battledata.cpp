@@ -3,9 +3,9 @@
 #include "battlemodel/CWave.h"
 #include "datafile/CIni.h"
 #include "state/CGData.h"
+#include "util/Random48.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,7 +16,7 @@ void Play(const CIni& table, Globaldef::BATTLEMODE mode, int level) {
     CGData& data = CGData::Instance();
     data.Reset();
     data.SetLevel(level);
-    srand48(level + 1);
+    Random48::Seed(level + 1);
     CBattleData battle(table, mode);
     std::set<int> marks;
     for (int n = 0; n < 6; ++n) {

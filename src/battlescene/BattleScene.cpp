@@ -10,8 +10,8 @@ BattleScene::BattleScene(int, CBattleScene* owner)
 }
 
 BattleScene::~BattleScene() {
-    CSceneMgr::Instance().SetRunFlag(true);
     CGData::Instance().Leave(this);
+    CSceneMgr::Instance().SetRunFlag(true);
 }
 
 void BattleScene::OnPauseChanged(int flag) {

@@ -10,7 +10,7 @@ class BattleScene : public eng::Layer, public CGDataCallBack {
 public:
     // A layer of the owner on the battle and mode of the live game values; joins them.
     BattleScene(int battle, CBattleScene* owner);
-    // Raises the router's run flag and leaves the live game values.
+    // Leaves the live game values and raises the router's run flag.
     ~BattleScene() override;
 
     // 1: the battle pauses (engine paused, run flag down); any other value resumes it.

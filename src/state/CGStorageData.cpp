@@ -27,7 +27,12 @@ bool CGStorageData::Load() {
 }
 
 bool CGStorageData::LoadImage(const uint8_t* data, size_t size) {
+    const CPurchaseData store = purchase;
+    const int32_t reviewPrompt = statistics.reviewPrompt;
     if (SlotFile::Decode(data, size, *this)) return true;
+    // What a failed read delivered in part does not outlive it.
+    purchase = store;
+    statistics.reviewPrompt = reviewPrompt;
     Reset();
     return false;
 }

@@ -110,11 +110,14 @@ TEST(AssetTables, EndlessTemplatesSayFromWhichWaveTheyMayComeAndWhatTheyCost) {
         const std::string file = audit::DataFilesOf(audit::LoadMap(battle)).endless;
         CIni data = Table(file);
         const int waves = audit::CountNumbered(data, "wave");
+        bool opening = false;  // a walking template open from the first endless wave on
         for (int w = 1; w <= waves; ++w) {
             const CRecord* first = FirstRecord(data, "wave" + std::to_string(w));
             ASSERT_NE(first, nullptr) << file << " wave" << w;
             EXPECT_NE(first->ToString("begin"), "") << file << " wave" << w;
             EXPECT_GT(first->ToDouble("cost"), 0.0) << file << " wave" << w;
+            opening = opening || (first->ToInt("begin") == 0 && first->ToString("fly").empty());
         }
+        EXPECT_TRUE(opening) << file << ": no template may open an endless battle";
     }
 }

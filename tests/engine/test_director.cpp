@@ -216,3 +216,23 @@ TEST_F(Frames, ViewAndTouchConversion) {
     EXPECT_EQ(d.textureReloadCount(), 1u);
     EXPECT_EQ(d.drawingStateRestoreCount(), 1u);
 }
+
+TEST_F(Frames, ResetEndsScenesAndNodeSchedulesButKeepsPlainUpdateTargets) {
+    Recorder singleton("timers", &log);
+    Scheduler::shared().scheduleUpdate(&singleton, 1, false);
+    Ref<Ticker> orphan = autoreleased(new Ticker);
+    orphan->schedule(&Ticker::tick);
+    Director::shared().runWithScene(makeScene("a", &log));
+    Director::shared().step(0.1f);
+    Director::shared().pause();
+    log.clear();
+    Director::shared().reset();
+    EXPECT_EQ(log, (std::vector<std::string>{"a exit", "a cleanup", "a gone"}));
+    EXPECT_FALSE(Director::shared().isPaused());
+    EXPECT_EQ(Director::shared().runningScene(), nullptr);
+    EXPECT_FALSE(orphan->isScheduled(&Ticker::tick));
+    EXPECT_TRUE(Scheduler::shared().hasUpdate(&ActionManager::shared()));
+    log.clear();
+    Director::shared().step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"timers"}));
+}

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 
 #include "EngineTest.h"
@@ -65,6 +66,8 @@ TEST_F(Sprites, BrokenSheetsFailWithAReason) {
         {"<plist><dict><key>frames</key><dict>", "parse"},
         {"<plist><dict><key>metadata</key><dict/></dict></plist>", "no frames"},
         {"<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{1,2}}</string></dict></dict></dict></plist>", "bad frame"},
+        {"<plist><dict><key>frames</key><dict><key>a.png</key><string/><key>b.png</key><dict><key>frame</key>"
+         "<string>{{0,0},{1,1}}</string></dict></dict></dict></plist>", "a frame without its dictionary"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -144,4 +147,20 @@ TEST_F(Sprites, FrameListAppendGetCopy) {
     list->append(a);
     EXPECT_EQ(copy->count(), 1u);
     EXPECT_EQ(copy->get(0), a);
+}
+
+TEST_F(Sprites, PngSizeOfBrokenImages) {
+    Size size;
+    EXPECT_TRUE(TextureCache::readPngSize(TD_FIXTURE_DIR "/engine/sheet.png", size));
+    EXPECT_EQ(size, Size(64, 32));
+    const std::string truncated = std::string(TD_BINARY_DIR) + "/engine_truncated.png";
+    auto bytes = FileUtils::shared().readFile(TD_FIXTURE_DIR "/engine/sheet.png");
+    ASSERT_TRUE(bytes.has_value());
+    FILE* f = std::fopen(truncated.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes->data(), 1, 20, f);  // the signature and part of the header chunk
+    std::fclose(f);
+    EXPECT_FALSE(TextureCache::readPngSize(truncated, size));
+    std::remove(truncated.c_str());
+    EXPECT_FALSE(TextureCache::readPngSize(TD_FIXTURE_DIR "/engine/sheet.plist", size));
 }

@@ -148,6 +148,21 @@ TEST_F(SlotFileTest, FailedLoadResetsButKeepsStoreStateAndReviewCounter) {
     EXPECT_EQ(slot.GetPath(), Path("missing.dat"));
 }
 
+TEST_F(SlotFileTest, AFileCutInsideTheStoreStateLeavesTheOldStoreState) {
+    std::vector<uint8_t> cut = MarkedImage();
+    cut.resize(2648 + 3);
+    slotbytes::WriteFile(Path(), cut);
+    CGStorageData slot;
+    slot.purchase.product = 4;
+    slot.statistics.reviewPrompt = 1;
+    slot.SetFullFileName(Path().c_str());
+    EXPECT_FALSE(slot.Load());
+    EXPECT_EQ(slot.purchase.freeGoldDay, 0);
+    EXPECT_EQ(slot.purchase.reviewRewarded, 0);
+    EXPECT_EQ(slot.purchase.product, 4);
+    EXPECT_EQ(slot.statistics.reviewPrompt, 1);
+}
+
 TEST_F(SlotFileTest, AnotherVersionLoadsMoneyAndInventoryAndNothingBleedsFromTheOpenSlot) {
     std::vector<uint8_t> old = MarkedImage();
     Put(old, 0, 0x1000);

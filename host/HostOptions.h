@@ -1,0 +1,22 @@
+// The host's command line.
+#pragma once
+
+#include <string>
+
+struct HostOptions {
+    std::string assets;  // the asset directory
+    std::string data;    // the writable directory
+    bool fixedTime = false;
+    long time = 0;       // the wall clock's start when fixedTime
+    bool seeded = false;
+    long seed = 0;
+    int fps = 60;
+    int frames = 60;     // frames to run without a script
+    std::string script;  // empty: no script
+    bool help = false;
+};
+
+// The usage text.
+const char* HostUsage();
+// Parses the arguments; false with error set on a usage error.
+bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::string& error);

@@ -1,0 +1,178 @@
+#include "HostRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "app/NativeEntry.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/KeyDelegate.h"
+#include "engine/KeyDispatcher.h"
+#include "engine/MessageBox.h"
+#include "engine/PurchaseManager.h"
+#include "util/Random48.h"
+#include "util/WallClock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The host's clock: a fixed start that advances with the frames run.
+struct FrameClock {
+    long start = 0;
+    double elapsed = 0;
+};
+FrameClock g_clock;
+long FrameClockNow() { return g_clock.start + static_cast<long>(std::floor(g_clock.elapsed)); }
+
+// The text with line breaks written as \n.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+// Makes "assets" (where the entry resolves assets) name the asset directory: from its parent when
+// it is called so, else from a directory of the host's holding a link to it.
+bool EnterAssetRoot(const fs::path& assets, const fs::path& data, std::string& error) {
+    std::error_code ec;
+    fs::path root = assets.parent_path();
+    if (assets.filename() != "assets") {
+        root = data / ".host-root";
+        fs::create_directories(root, ec);
+        fs::remove(root / "assets", ec);
+        fs::create_directory_symlink(assets, root / "assets", ec);
+        if (ec) {
+            error = "cannot link the asset directory: " + ec.message();
+            return false;
+        }
+    }
+    if (chdir(root.c_str()) != 0) {
+        error = "cannot enter " + root.string();
+        return false;
+    }
+    return true;
+}
+
+// The per-user data directory of the host.
+fs::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "td-host";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/td-host";
+    return fs::temp_directory_path() / ("td-host-" + std::to_string(getuid()));
+}
+
+}  // namespace
+
+HostRunner::HostRunner(const HostOptions& options) : m_options(options), m_dt(1.0f / static_cast<float>(options.fps)) {
+    eng::MessageBox::shared().setListener(
+        [this](const std::string& title, const std::string& text) { OnMessage(title, text); });
+}
+
+HostRunner::~HostRunner() {
+    eng::MessageBox::shared().setListener(nullptr);
+    WallClock::SetSource(nullptr);
+}
+
+bool HostRunner::Boot(std::string& error) {
+    std::error_code ec;
+    const fs::path assets = fs::absolute(m_options.assets.empty() ? TD_BUILT_ASSET_DIR : m_options.assets, ec);
+    if (ec || !fs::is_directory(assets)) {
+        error = "no asset directory " + assets.string();
+        return false;
+    }
+    const fs::path data = fs::absolute(m_options.data.empty() ? DefaultDataDir() : fs::path(m_options.data), ec);
+    fs::create_directories(data, ec);
+    if (!fs::is_directory(data)) {
+        error = "cannot create the data directory " + data.string();
+        return false;
+    }
+    if (!EnterAssetRoot(assets, data, error)) return false;
+    eng::FileUtils::shared().setWritableDirectory(data.string());
+    if (m_options.fixedTime) {
+        g_clock = {m_options.time, 0};
+        WallClock::SetSource(&FrameClockNow);
+    }
+    Java_org_td_engine_EngineRenderer_nativeInit(nullptr, nullptr, 480, 320);
+    if (m_options.seeded) Random48::Seed(m_options.seed);
+    return true;
+}
+
+int HostRunner::RunFrames(int frames) {
+    Frames(frames);
+    return 0;
+}
+
+int HostRunner::Run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands) {
+        if (m_exit) return 0;
+        if (!Execute(c)) {
+            std::fprintf(stderr, "td-host: line %d: expect failed: %s\n", c.line, c.text.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void HostRunner::OnMessage(const std::string& title, const std::string& text) {
+    const std::string line = title + "\t" + OneLine(text);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    m_lines.push_back(line);
+    if (title == "@cmd@" && text == "exit") m_exit = true;
+}
+
+bool HostRunner::Execute(const ScriptCommand& c) {
+    eng::Application* app = eng::Application::shared();
+    switch (c.kind) {
+        case ScriptCommand::Frames: Frames(static_cast<long>(c.number)); break;
+        case ScriptCommand::Wait: Frames(std::lround(c.number * m_options.fps)); break;
+        case ScriptCommand::Tap: m_driver.tap({c.x, c.y}); break;
+        case ScriptCommand::Down:
+            m_touches[c.id] = {c.x, c.y};
+            m_driver.began(c.id, {c.x, c.y});
+            break;
+        case ScriptCommand::Move:
+            m_touches[c.id] = {c.x, c.y};
+            m_driver.moved(c.id, {c.x, c.y});
+            break;
+        case ScriptCommand::Up:
+            m_touches.erase(c.id);
+            m_driver.ended(c.id, {c.x, c.y});
+            break;
+        case ScriptCommand::Cancel:
+            m_driver.cancelled(c.id, m_touches[c.id]);
+            m_touches.erase(c.id);
+            break;
+        case ScriptCommand::KeyBack: eng::KeyDispatcher::shared().keyDown(eng::KeyBack); break;
+        case ScriptCommand::KeyMenu: eng::KeyDispatcher::shared().keyDown(eng::KeyMenu); break;
+        case ScriptCommand::Background:
+            if (app) app->enteredBackground();
+            break;
+        case ScriptCommand::Foreground:
+            if (app) app->willEnterForeground();
+            break;
+        case ScriptCommand::Surface: Java_org_td_engine_EngineRenderer_nativeInit(nullptr, nullptr, 480, 320); break;
+        case ScriptCommand::Purchase: eng::PurchaseManager::shared().deliver(c.text, c.result); break;
+        case ScriptCommand::Expect: return Expect(c.text);
+    }
+    return true;
+}
+
+void HostRunner::Frames(long count) {
+    for (long i = 0; i < count && !m_exit; ++i) {
+        eng::Director::shared().step(m_dt);
+        g_clock.elapsed += m_dt;
+    }
+}
+
+bool HostRunner::Expect(const std::string& text) {
+    bool found = false;
+    for (size_t i = m_expectFrom; i < m_lines.size() && !found; ++i) found = m_lines[i].compare(0, text.size(), text) == 0;
+    m_expectFrom = m_lines.size();
+    return found;
+}

@@ -1,0 +1,45 @@
+// Drives the game headless: boots it through the native entry, runs frames and script commands.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "HostOptions.h"
+#include "Script.h"
+#include "engine/Geometry.h"
+#include "engine/TouchDriver.h"
+
+class HostRunner {
+public:
+    explicit HostRunner(const HostOptions& options);
+    // Stops printing the message-box calls.
+    ~HostRunner();
+    HostRunner(const HostRunner&) = delete;
+    HostRunner& operator=(const HostRunner&) = delete;
+
+    // Prepares the directories and the clock and calls the native entry; false with error on failure.
+    bool Boot(std::string& error);
+    // Runs the commands in order: 0 at the end or after the exit command, 1 on a failed expect.
+    int Run(const std::vector<ScriptCommand>& commands);
+    // Runs frames until done or the exit command: 0.
+    int RunFrames(int frames);
+
+private:
+    // Prints one message-box call as a line and notes the exit command.
+    void OnMessage(const std::string& title, const std::string& text);
+    // Runs one command; false when an expect fails.
+    bool Execute(const ScriptCommand& command);
+    // Runs frames of the fixed dt, stopping early after the exit command.
+    void Frames(long count);
+    // Whether a line printed since the previous expect starts with the text; starts a new window.
+    bool Expect(const std::string& text);
+
+    HostOptions m_options;
+    float m_dt;
+    std::vector<std::string> m_lines;
+    size_t m_expectFrom = 0;
+    bool m_exit = false;
+    eng::TouchDriver m_driver;
+    std::map<int, eng::Point> m_touches;  // the last point of each finger
+};

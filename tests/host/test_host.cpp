@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct HostRun {
+    int code = -1;
+    std::string out, err;
+};
+
+// Runs td-host on a script text with a fixed clock and a data directory of its own.
+HostRun RunHost(const TempDir& dir, const std::string& script, const std::string& args = "") {
+    std::ofstream(dir.File("run.txt")) << script;
+    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 " +
+                            args + " " + dir.File("run.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
+    HostRun run;
+    const int status = std::system(cmd.c_str());
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto slurp = [](const std::string& path) {
+        std::ifstream in(path);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    run.out = slurp(dir.File("out"));
+    run.err = slurp(dir.File("err"));
+    return run;
+}
+
+TEST(Host, BootsToTheMainMenuAndQuitsOnTheBackKey) {
+    TempDir dir;
+    const HostRun run = RunHost(dir,
+                                "# the splash, then the main menu\n"
+                                "expect @analytics_page@\\tcompany\n"
+                                "frames 2\n"
+                                "expect @analytics_page@\\tmain\n"
+                                "background\n"
+                                "foreground\n"
+                                "surface\n"
+                                "tap 240 140\n"
+                                "purchase some.product 0\n"
+                                "wait 0.5\n"
+                                "key back\n"
+                                "expect @cmd@\\texit\n"
+                                "expect nothing printed after the exit\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "@analytics_page@\tcompany\n@analytics_page@\tmain\n@cmd@\texit\n");
+}
+
+TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {
+    TempDir dir;
+    HostRun run = RunHost(dir, "frames 3\nexpect @analytics_page@\tmain\nexpect @analytics_page@\tmain\n");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+
+    for (const char* bad : {"frames\n", "tap 1\n", "key home\n", "jump 3\n", "frames 2 3\n", "down 1 2 x\n"}) {
+        run = RunHost(dir, std::string("frames 1\n") + bad);
+        EXPECT_EQ(run.code, 2) << bad;
+        EXPECT_NE(run.err.find("line 2"), std::string::npos) << bad << run.err;
+        EXPECT_EQ(run.out, "") << "nothing runs before the script is read";
+    }
+    run = RunHost(dir, "frames 1\n", "--fps 0");
+    EXPECT_EQ(run.code, 2);
+}
+
+}  // namespace
