@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "ReferenceWave.h"
 #include "battlemodel/CWave.h"
 #include "rules/ScriptedRandom.h"
 #include "state/CGDataCallBack.h"
@@ -201,6 +202,31 @@ TEST_F(Waves, ManyEnemiesOverAWholeWaveUnderTheSanitizers) {
 }
 
 }  // namespace
+
+// The wave spawns and retires exactly as the literal steps do, frame by frame.
+TEST_F(Waves, FollowsTheLiteralWaveFrameByFrame) {
+    Map({".....", ".###.", "....."});
+    CGData::Instance().GetEntries() = {Way(0, 0, 4, 2), Way(4, 0, 0, 2, true), Way(0, 2, 4, 0)};
+    CGData::Instance().SetLife(50);
+    const std::vector<GroupInfo> groups{Group(0, 0.3f), Group(4, 0.2f), Group(3, 0.05f, 1), Group(2, 0.5f, 2)};
+    CWave wave(layer.get(), map.get(), 1.0f);
+    reference::Wave literal(layer.get(), map.get(), 1.0f);
+    for (const GroupInfo& g : groups) {
+        wave.AddGroup(g);
+        literal.AddGroup(g);
+    }
+    CWave::EnemyList live;
+    for (int f = 0; f < 800; ++f) {
+        Step(1, 0.01f);
+        wave.tick(0.01f);
+        literal.tick(0.01f);
+        ASSERT_EQ(wave.GetEnemies(live), literal.Live()) << f;
+        ASSERT_EQ(wave.IsEnd(), literal.IsEnd()) << f;
+    }
+    EXPECT_TRUE(wave.IsEnd());
+    EXPECT_EQ(wave.GetArriveCount(), literal.GetArriveCount());
+    EXPECT_EQ(wave.GetArriveCount(), 9);
+}
 
 TEST(CWaveGroups, HugeCountsNeitherOverflowNorAllocateUpFront) {
     CWave wave(nullptr, nullptr, 3.0f);
