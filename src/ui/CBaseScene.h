@@ -34,6 +34,12 @@ public:
     // A framed button on the scene's menu at `point`.
     CMenuItemFrame* AddMenuItem(const char* name, eng::Object* target, eng::MenuHandler selector,
                                 const eng::Point& point, int states);
+    // The same, with a handler of the target's own class.
+    template <class T>
+    CMenuItemFrame* AddMenuItem(const char* name, T* target, void (T::*selector)(eng::Object*), const eng::Point& point,
+                                int states) {
+        return AddMenuItem(name, static_cast<eng::Object*>(target), eng::menuHandler(selector), point, states);
+    }
     // A sprite of the frame `name`.png at `point` on `parent`, or on the scene when parent is null.
     eng::Sprite* AddSprite(const char* name, const eng::Point& point, eng::Node* parent);
 

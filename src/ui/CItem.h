@@ -59,6 +59,7 @@ public:
     eng::FrameList* GetFrames() const { return m_frames; }
 
 private:
+    // Shows the frame of state i; a state without a frame keeps the picture shown.
     void ShowState(int i);
 
     eng::Ref<eng::Node> m_father;

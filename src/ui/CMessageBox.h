@@ -8,12 +8,12 @@
 #include "core/TouchHelper.h"
 #include "engine/ColorLayer.h"
 #include "engine/Director.h"
-#include "engine/TextLabel.h"
 #include "engine/Menu.h"
 #include "engine/MoveTo.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "engine/TextLabel.h"
 #include "engine/TouchDelegate.h"
 #include "engine/TouchDispatcher.h"
 #include "state/CGData.h"
@@ -28,7 +28,7 @@ public:
     // A box on `parent` with the panel frame `panel` and buttons `first`, `second` (each may be null).
     CMessageBox(const char* panel, eng::Node* parent, Callback callback, const char* first, const char* second,
                 unsigned char dimAlpha, float chainOffset = 0);
-    // Hides the box if it is still shown; a box flying out never calls back.
+    // Hides the box if it is still shown; a box flying out never calls back. Safe inside its own callback.
     ~CMessageBox() override;
 
     // Hook called when the box takes itself off the screen; nothing by default.
@@ -46,7 +46,7 @@ public:
     void ShowHideAnimation(int n);
     // The drop-in has ended: buttons take touches from now on.
     void StartAnimationEnd(int);
-    // The fly-out has ended: calls back with n, then hides.
+    // The fly-out has ended: calls back with n, then hides (unless the callback deleted the box).
     void AnimationEnd(int n);
     // Takes the box off the screen and out of the touch dispatcher, once.
     void Hide();
@@ -85,11 +85,17 @@ private:
     using Self = CMessageBox<Callback>;
     using Step = fund::BindMember1<Self, void (Self::*)(int), int>;
 
+    // The full-screen dim layer on the parent.
     void MakeDim(unsigned char alpha);
+    // The panel at the screen's centre with its two chains.
     void MakePanel(const char* panel, float chainOffset);
+    // Drops the panel in from above with the box sound, or makes the box ready at once while paused.
     void DropIn();
+    // The buttons' menu on the panel, when there is a first button.
     void MakeButtons(const char* first, const char* second);
+    // A button's press: the click, then closing with n.
     void OnButton(int n);
+    // Whether the touch lies on one of the buttons of the panel at rest.
     bool IsOnButton(eng::Touch* touch) const;
 
     eng::Node* m_parent;
@@ -106,6 +112,7 @@ private:
     bool m_ready = false;
 };
 
+// The box's layout and timing.
 namespace msgbox {
 constexpr int kPriority = -129;
 constexpr float kRestX = 240, kRestY = 160;

@@ -17,7 +17,8 @@ public:
     Screen(int* closes, bool* destroyed) : CBaseScene(nullptr), m_closes(closes), m_destroyed(destroyed) {}
     ~Screen() override { *m_destroyed = true; }
     void OnClose() override { ++*m_closes; }
-    void Other(eng::Object*) {}
+    void Other(eng::Object*) { ++others; }
+    int others = 0;
 
 private:
     int* m_closes;
@@ -78,9 +79,12 @@ TEST_F(ItemScene, CloseButtonStandsInTheUpperLeftOfTheMenu) {
 }
 
 TEST_F(ItemScene, AddedButtonsAndPicturesGoWhereAsked) {
-    CMenuItemFrame* shop = screen->AddMenuItem("shop", screen, eng::menuHandler(&Screen::Other), {300, 40}, 3);
+    CMenuItemFrame* shop = screen->AddMenuItem("shop", screen, &Screen::Other, {300, 40}, 3);
     EXPECT_EQ(shop->parent(), screen->GetMenu());
     EXPECT_EQ(shop->position(), eng::Point(300, 40));
+    eng::TouchDriver().tap({300, 40});
+    EXPECT_EQ(screen->others, 1);
+    EXPECT_EQ(closes, 0);
     eng::Sprite* onScene = screen->AddSprite("back", {240, 160}, nullptr);
     EXPECT_EQ(onScene->parent(), screen);
     EXPECT_EQ(onScene->position(), eng::Point(240, 160));
