@@ -4,5 +4,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-BUILD_DIR=$build bash "$root/scripts/build.sh" td-host
+BUILD_DIR=$build bash "$root/scripts/build.sh" --target td-host
 exec "$build/td-host" "$@"

@@ -8,6 +8,6 @@ int CSpawnClock::Tick(const std::vector<GroupInfo>& groups, int total, float ste
     if (!(m_clock > m_nextDue + g.interval)) return -1;
     ++m_spawned;
     m_nextDue += g.interval;
-    if (m_spawned >= g.firstSlot + g.count) ++m_groupIndex;
+    if (m_spawned >= static_cast<long long>(g.firstSlot) + g.count) ++m_groupIndex;
     return index;
 }

@@ -43,13 +43,17 @@ int ShotDamage(const Globaldef::EnemyInfo& info, const Globaldef::SoliderInfo& l
     return static_cast<int>(static_cast<float>(info.GetDamage(level, &critical)) * rate);
 }
 
-KillReward RollKill(const Globaldef::EnemyInfo& info, const Item& killer) {
-    KillReward r;
-    r.score = info.hp / 100;
-    r.money = static_cast<int>(killer.money.GetResult<float>(static_cast<float>(info.GetDropMoney())));
-    r.jewels = info.GetDropJewel(static_cast<int>(killer.jewel.percent));
-    r.itemId = info.GetDropItem(static_cast<int>(killer.dropitem.percent));
-    return r;
+int KillScore(const Globaldef::EnemyInfo& info) { return info.hp / 100; }
+
+int KillMoney(const Globaldef::EnemyInfo& info, const Item& killer) {
+    return static_cast<int>(killer.money.GetResult<float>(static_cast<float>(info.GetDropMoney())));
+}
+
+KillDrops RollDrops(const Globaldef::EnemyInfo& info, const Item& killer) {
+    KillDrops d;
+    d.jewels = info.GetDropJewel(static_cast<int>(killer.jewel.percent));
+    d.itemId = info.GetDropItem(static_cast<int>(killer.dropitem.percent));
+    return d;
 }
 
 }  // namespace EnemyRules

@@ -13,10 +13,8 @@ struct StatusHits {
     bool burned = false;
 };
 
-// What a kill pays, the draws already made.
-struct KillReward {
-    int score = 0;   // the enemy's hit points / 100
-    int money = 0;   // battle money, with the killer's money bonus
+// What a kill drops, the draws already made.
+struct KillDrops {
     int jewels = 0;  // 0 for none
     int itemId = 0;  // 0 for none
 };
@@ -33,7 +31,11 @@ StatusHits RollStatuses(const Globaldef::EnemyInfo& info, const Item& item, Enem
 float CurrentSpeed(const EnemySlowDown& slow, const EnemySlowDown& freeze);
 // Damage of a soldier's shot at rate (one draw); critical tells whether it doubled.
 int ShotDamage(const Globaldef::EnemyInfo& info, const Globaldef::SoliderInfo& level, float rate, bool& critical);
-// The rewards of a kill by a hit with killer: the jewel roll, then the item roll.
-KillReward RollKill(const Globaldef::EnemyInfo& info, const Item& killer);
+// The score of a kill: the enemy's hit points / 100.
+int KillScore(const Globaldef::EnemyInfo& info);
+// The battle money of a kill by a hit with killer, its money bonus applied.
+int KillMoney(const Globaldef::EnemyInfo& info, const Item& killer);
+// The drops of a kill by a hit with killer: the jewel roll, then the item roll.
+KillDrops RollDrops(const Globaldef::EnemyInfo& info, const Item& killer);
 
 }  // namespace EnemyRules

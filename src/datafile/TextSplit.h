@@ -42,5 +42,5 @@ void ForEachPiece(std::string_view text, std::string_view separator, Visit&& vis
     }
 }
 
-// Fills pieces with the trimmed non-empty pieces of text between separators; returns their number.
+// Fills pieces with the trimmed pieces of text between separators (empty ones skipped); their number.
 int Split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces);

@@ -84,9 +84,9 @@ TEST(EnemyRules, KillRewards) {
     Item killer;
     killer.money = Unit(5, 20);
     ScriptedRandom draws{9999, 1234};
-    const auto r = EnemyRules::RollKill(e, killer);
-    EXPECT_EQ(r.score, 2);
-    EXPECT_EQ(r.money, 18);  // (10 + 5) × 120 / 100
+    EXPECT_EQ(EnemyRules::KillScore(e), 2);
+    EXPECT_EQ(EnemyRules::KillMoney(e, killer), 18);  // (10 + 5) × 120 / 100
+    const auto r = EnemyRules::RollDrops(e, killer);
     EXPECT_EQ(r.jewels, 3);
     EXPECT_EQ(r.itemId, 6);
     EXPECT_EQ(draws.drawn(), 2);  // jewel first, then the one item with a chance
@@ -97,9 +97,9 @@ TEST(EnemyRules, KillRewards) {
     half.jewel = Unit(0, -100);  // a bonus of -100 stops every drop
     poor.jewel = {1, 10000};
     ScriptedRandom none{0};
-    const auto p = EnemyRules::RollKill(poor, half);
-    EXPECT_EQ(p.score, 0);
-    EXPECT_EQ(p.money, 0);
+    EXPECT_EQ(EnemyRules::KillScore(poor), 0);
+    EXPECT_EQ(EnemyRules::KillMoney(poor, half), 0);
+    const auto p = EnemyRules::RollDrops(poor, half);
     EXPECT_EQ(p.jewels, 0);
     EXPECT_EQ(p.itemId, 0);
 }

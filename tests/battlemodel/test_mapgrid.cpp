@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ReferencePlacement.h"
+#include "Way.h"
 #include "battlemodel/CMapGrid.h"
 
 namespace {
@@ -19,16 +20,6 @@ CMapGrid Map(const std::vector<std::string>& rows, int highland = 0) {
             if (rows[r][c] == 'L') land[c + r * w] = 2;
         }
     return CMapGrid(w, h, &building, &land, highland);
-}
-
-Entry Way(int fx, int fy, int tx, int ty, bool fly = false) {
-    Entry e;
-    e.fromX = fx;
-    e.fromY = fy;
-    e.toX = tx;
-    e.toY = ty;
-    e.fly = fly;
-    return e;
 }
 
 std::string Cells(const Path& p) {

@@ -220,3 +220,13 @@ TEST_F(Menus, TouchEnabledLayersRegisterWhileTheyRun) {
     frames(1);
     EXPECT_EQ(TouchDispatcher::shared().delegateCount(), 0u);
 }
+
+TEST_F(Menus, TouchesReachItemsThroughAScaledView) {
+    Director::shared().attachView({960, 640});
+    SpriteMenuItem* item = addItem({400, 280}, 40, 40);
+    EXPECT_EQ(TouchDriver::toView({400, 280}), Point(400, 40)) << "view points are design points";
+    touch.tap({410, 290});
+    EXPECT_EQ(receiver.senders, std::vector<Object*>{item});
+    touch.tap({430, 280});
+    EXPECT_EQ(receiver.senders.size(), 1u);
+}
