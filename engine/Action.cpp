@@ -27,6 +27,7 @@ void Action::advance(float dt) {
 void Action::abandon() {
     active_ = false;
     target_ = nullptr;
+    abandonInner();
 }
 
 void Action::startWithTarget(Node* target) { target_ = target; }

@@ -18,7 +18,7 @@ public:
     void end();
     /// Advances a running action by `dt` seconds and marks it stepped.
     void advance(float dt);
-    /// Forgets a target that is being destroyed: the run ends without stop.
+    /// Forgets a target that is being destroyed: the run ends without stop, also for inner actions.
     void abandon();
     /// Whether a run has begun and not yet ended.
     bool isActive() const { return active_; }
@@ -29,6 +29,8 @@ public:
     virtual void startWithTarget(Node* target);
     /// The end of a run (reached, or cut short); the base does nothing.
     virtual void stop() {}
+    /// Abandons the inner actions of a container; the base has none.
+    virtual void abandonInner() {}
     /// Advances by `dt` seconds.
     virtual void step(float dt) = 0;
     /// Shows the state at progress t (0..1); the base does nothing.

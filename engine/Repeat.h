@@ -17,6 +17,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void abandonInner() override { inner_->abandon(); }
     TimedAction* inner() const { return inner_.get(); }
 
 private:
@@ -36,6 +37,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void stop() override;
+    void abandonInner() override { inner_->abandon(); }
     TimedAction* inner() const { return inner_.get(); }
 
 private:

@@ -52,4 +52,8 @@ void Sequence::stop() {
     if (cursor_ < steps_.size() && steps_[cursor_]->isActive()) steps_[cursor_]->end();
 }
 
+void Sequence::abandonInner() {
+    for (auto& a : steps_) a->abandon();
+}
+
 }  // namespace eng

@@ -24,6 +24,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void abandonInner() override;
     /// The number of steps.
     std::size_t stepCount() const { return steps_.size(); }
 

@@ -49,4 +49,8 @@ void Spawn::stop() {
         if (!finished_[i] && parts_[i]->isActive()) parts_[i]->end();
 }
 
+void Spawn::abandonInner() {
+    for (auto& a : parts_) a->abandon();
+}
+
 }  // namespace eng

@@ -22,6 +22,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void abandonInner() override;
 
 private:
     std::vector<Ref<TimedAction>> parts_;

@@ -18,6 +18,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void stop() override;
+    void abandonInner() override { inner_->abandon(); }
     bool isDone() const override { return inner_->isDone(); }
     /// The factor applied to each frame's time.
     float rate() const { return rate_; }

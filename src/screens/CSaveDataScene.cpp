@@ -5,7 +5,6 @@
 
 #include "app/CSceneCallBack.h"
 #include "core/CAudio.h"
-#include "core/WritablePath.h"
 #include "engine/KeyDispatcher.h"
 #include "rules/CItemData.h"
 #include "rules/CSkillData.h"
@@ -42,8 +41,7 @@ void CSaveDataScene::OpenSlot(int slot) {
     if (m_closing) return;
     CAudio::Instance().ButtonClick();
     CGStorageData& save = CGStorageData::Instance();
-    const std::string path = GetWritableFilePath("Save" + std::to_string(slot) + ".dat");
-    save.SetFullFileName(path.c_str());
+    save.SetFileName(("Save" + std::to_string(slot) + ".dat").c_str());
     save.Load();
     CSkillData::Instance().Update();
     CItemData::Instance().InitShop();

@@ -52,7 +52,6 @@ int CItem::Next() {
     return m_index;
 }
 
-// A state without a frame keeps the picture shown.
 void CItem::ShowState(int i) {
     eng::SpriteFrame* frame = m_frames ? m_frames->get(static_cast<std::size_t>(i)) : nullptr;
     if (frame) m_sprite->setDisplayFrame(frame);

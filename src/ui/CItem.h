@@ -47,13 +47,19 @@ public:
     bool SetIndex(int i);
     // Shows the next state, wrapping to 0; returns it.
     int Next();
+    // The current state.
     int GetIndex() const { return m_index; }
+    // The number of states.
     int GetCount() const { return m_count; }
+    // The sprite showing the state.
     eng::Sprite* GetSprite() const { return m_sprite.get(); }
+    // The node holding the sprite.
     eng::Node* GetFather() const { return m_father.get(); }
+    // The frame list, owned by the frame manager's cache.
     eng::FrameList* GetFrames() const { return m_frames; }
 
 private:
+    // Shows the frame of state i; a state without a frame keeps the picture shown.
     void ShowState(int i);
 
     eng::Ref<eng::Node> m_father;

@@ -5,7 +5,13 @@
 #include <set>
 
 #include "AssetAudit.h"
+#include "battledata/CBattleData.h"
 #include "battlemodel/CMapGrid.h"
+#include "battlemodel/CMapLayer.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/TileMap.h"
+#include "state/CGData.h"
 #include "state/Entry.h"
 
 namespace {
@@ -17,14 +23,40 @@ std::vector<int> LayerTiles(const eng::TileMapInfo& map, const char* name) {
     return tiles;
 }
 
-// The map grid the battle builds from the map, with the world map's highland threshold.
-std::unique_ptr<CMapGrid> Grid(const eng::TileMapInfo& map) {
-    const CIni world = audit::Table("worldmap.txt");
-    const CRecord* highland = audit::FirstRecord(world, "highland");
-    const std::vector<int> building = LayerTiles(map, "building"), land = LayerTiles(map, "land");
-    return std::make_unique<CMapGrid>(map.width, map.height, building.empty() ? nullptr : &building,
-                                      land.empty() ? nullptr : &land, highland ? highland->ToInt("from") : 0);
-}
+// A battle map loaded as the battle loads it: the engine's tile map and the game's map layer over
+// it, with the world map's highland threshold in the live values.
+class AssetMapLayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Director::shared().reset();
+        m_root = eng::FileUtils::shared().assetRoot();
+        eng::FileUtils::shared().setAssetRoot(TD_TEST_ASSET_DIR);
+        const CIni world = audit::Table("worldmap.txt");
+        const CRecord* highland = audit::FirstRecord(world, "highland");
+        CGData::Instance().SetHighLand(highland ? highland->ToInt("from") : 0);
+    }
+    void TearDown() override {
+        layer.reset();
+        tileMap = nullptr;
+        CGData::Instance().Reset();
+        eng::Director::shared().reset();
+        eng::FileUtils::shared().setAssetRoot(m_root);
+    }
+    // Loads battle's map; false (with the test failed) when the engine cannot.
+    bool Load(int battle) {
+        layer.reset();
+        tileMap = eng::TileMap::create(audit::MapName(battle));
+        EXPECT_TRUE(tileMap) << audit::MapName(battle) << ": " << eng::TileMap::lastError();
+        if (tileMap) layer = std::make_unique<CMapLayer>(tileMap.get(), tileMap.get());
+        return static_cast<bool>(tileMap);
+    }
+
+    eng::Ref<eng::TileMap> tileMap;
+    std::unique_ptr<CMapLayer> layer;
+
+private:
+    std::string m_root;
+};
 
 std::vector<Entry> Entrances(const std::string& dataFile) {
     std::vector<Entry> entries;
@@ -94,11 +126,11 @@ TEST(AssetMaps, SomeTilesAreAnimated) {
     EXPECT_GT(animated, 0);
 }
 
-TEST(AssetMaps, EveryGroundEntranceReachesItsExitAndFlyersReachTheirsFromEveryEntrance) {
+TEST_F(AssetMapLayer, EveryGroundEntranceReachesItsExitAndFlyersReachTheirsFromEveryEntrance) {
     bool flyOnly = false;
     for (int battle = 1; battle <= audit::kBattles; ++battle) {
         eng::TileMapInfo map = audit::LoadMap(battle);
-        auto grid = Grid(map);
+        ASSERT_TRUE(Load(battle));
         auto files = audit::DataFilesOf(map);
         for (const auto& file : {files.classic, files.endless}) {
             const std::vector<Entry> entries = Entrances(file);
@@ -110,10 +142,10 @@ TEST(AssetMaps, EveryGroundEntranceReachesItsExitAndFlyersReachTheirsFromEveryEn
                 EXPECT_FALSE(e.fromX == e.toX && e.fromY == e.toY) << "its start is its exit";
                 Path path;
                 if (!e.fly) {
-                    EXPECT_TRUE(grid->CalcRoad({e.fromX, e.fromY}, {e.toX, e.toY}, CMapGrid::WALKS, path))
+                    EXPECT_TRUE(layer->CalcRoad({e.fromX, e.fromY}, {e.toX, e.toY}, CMapGrid::WALKS, path))
                         << "walkers find no road";
                 }
-                EXPECT_TRUE(grid->CalcRoad({e.fromX, e.fromY}, {e.toX, e.toY}, CMapGrid::FLIES, path))
+                EXPECT_TRUE(layer->CalcRoad({e.fromX, e.fromY}, {e.toX, e.toY}, CMapGrid::FLIES, path))
                     << "flyers find no way round the buildings";
             }
         }
@@ -137,5 +169,22 @@ TEST(AssetMaps, GroupsWithAFixedEntranceUseOneTheyCanWalkFrom) {
                 }
             }
         }
+    }
+}
+
+TEST_F(AssetMapLayer, EveryMapLeavesRoomForSoldiersBesideItsRoads) {
+    for (int battle = 1; battle <= audit::kBattles; ++battle) {
+        ASSERT_TRUE(Load(battle));
+        CBattleData data(audit::AssetPath(audit::DataFilesOf(audit::LoadMap(battle)).classic).c_str(),
+                         Globaldef::BATTLEMODE_CLASSIC);  // publishes the entrances
+        const Globaldef::Point size = layer->GetMapSize();
+        int beside = 0;
+        for (int x = 0; x < size.x; ++x)
+            for (int y = 0; y < size.y; ++y) {
+                const bool nearRoad = layer->IsRoad(x + 1, y) || layer->IsRoad(x - 1, y) || layer->IsRoad(x, y + 1) ||
+                                      layer->IsRoad(x, y - 1);
+                if (!layer->IsRoad(x, y) && nearRoad && layer->CanPlaceSolider(x, y, {})) ++beside;
+            }
+        EXPECT_GE(beside, 20) << audit::MapName(battle) << ": few cells beside the roads take a soldier";
     }
 }

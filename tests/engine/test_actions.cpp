@@ -192,6 +192,22 @@ TEST_F(Actions, CallbackThatDeletesTheNodeByHandIsSafe) {
     EXPECT_EQ(scene->childCount(), 0u);
 }
 
+TEST_F(Actions, DeletingTheNodeByHandInsideNestedActionsEndsThemAll) {
+    auto* n = new Tracked;
+    scene->addChild(n);
+    std::unique_ptr<Tracked> holder(n);
+    int calls = 0;
+    auto* chain = Sequence::create({MoveBy::create(0.1f, {1, 0}), CallFunction::create([&] {
+                                        ++calls;
+                                        holder.reset();
+                                    }),
+                                    MoveBy::create(0.1f, {1, 0})});
+    n->runAction(Speed::create(RepeatForever::create(Repeat::create(Spawn::create({chain}), 2)), 1));
+    frames(4, 0.15f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene->childCount(), 0u);
+}
+
 TEST_F(Actions, CallbackThatRunsNewActionsOnItsNode) {
     Node* n = addNode();
     int calls = 0;

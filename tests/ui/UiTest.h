@@ -1,10 +1,12 @@
 // Fixture of the UI kit's tests: a clean engine with a running scene and named frames on demand.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
@@ -15,6 +17,7 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
+        eng::FileUtils::shared().setAssetRoot(TD_TEST_ASSET_DIR);
         scene = eng::Scene::create();
         eng::Director::shared().runWithScene(scene);
         Frames(1);
@@ -30,6 +33,16 @@ protected:
         eng::SpriteFrame* frame = eng::SpriteFrame::create(nullptr, eng::Rect(x, y, w, h));
         eng::SpriteFrameCache::shared().addFrame(name, frame);
         return frame;
+    }
+    // A frame-list name not used before in this process (the frame manager caches lists by name).
+    static std::string FreshName(const std::string& base) {
+        static int counter = 0;
+        return base + "x" + std::to_string(++counter) + "_";
+    }
+    // How often the effect has been played since the test began.
+    static int Effects(const char* file) {
+        const auto& calls = eng::Audio::shared().calls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), eng::Audio::Call{"playEffect", file, false}));
     }
     // Runs n frames of dt seconds.
     static void Frames(int n, float dt = 1.0f / 60) {

@@ -10,15 +10,17 @@ class GridItem : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        for (int i = 0; i < 3; ++i) frames[i] = AddFrame("griditem" + std::to_string(i + 1) + ".png", 40, 40);
+        name = FreshName("griditem");
+        for (int i = 0; i < 3; ++i) frames[i] = AddFrame(name + std::to_string(i + 1) + ".png", 40, 40);
     }
     eng::SpriteFrame* Shown(const CItem& item) const { return item.GetSprite()->displayFrame(); }
 
+    std::string name;
     eng::SpriteFrame* frames[3] = {};
 };
 
 TEST_F(GridItem, StandsOnCellZeroOfItsFatherShowingStateZero) {
-    auto item = std::make_unique<CItem>(scene, "griditem", 2);
+    auto item = std::make_unique<CItem>(scene, name.c_str(), 2);
     EXPECT_EQ(item->GetSprite()->parent(), scene);
     EXPECT_EQ(item->GetSprite()->zOrder(), 0);
     EXPECT_EQ(item->GetSprite()->position(), eng::Point(20, 20));
@@ -33,7 +35,7 @@ TEST_F(GridItem, StandsOnCellZeroOfItsFatherShowingStateZero) {
 }
 
 TEST_F(GridItem, NextCyclesThroughItsOwnStatesOnly) {
-    CItem item(scene, "griditem", 2);
+    CItem item(scene, name.c_str(), 2);
     EXPECT_EQ(item.Next(), 1);
     EXPECT_EQ(Shown(item), frames[1]);
     EXPECT_EQ(item.Next(), 0);
@@ -42,7 +44,7 @@ TEST_F(GridItem, NextCyclesThroughItsOwnStatesOnly) {
 }
 
 TEST_F(GridItem, SetIndexIgnoresStatesOutsideTheRange) {
-    CItem item(scene, "griditem", 3);
+    CItem item(scene, name.c_str(), 3);
     ASSERT_TRUE(item.SetIndex(2));
     EXPECT_EQ(Shown(item), frames[2]);
     for (int bad : {-1, 3}) {
@@ -59,7 +61,7 @@ TEST_F(GridItem, HoldsItsFatherAndLeavesItWhenDestroyed) {
     eng::Node* father = eng::Node::create();
     scene->addChild(father);
     const int before = father->refCount();
-    auto item = std::make_unique<CItem>(father, "griditem", 3);
+    auto item = std::make_unique<CItem>(father, name.c_str(), 3);
     EXPECT_EQ(father->refCount(), before + 1);
     item->SetZOrder(4);
     EXPECT_EQ(item->GetSprite()->zOrder(), 4);
@@ -69,7 +71,7 @@ TEST_F(GridItem, HoldsItsFatherAndLeavesItWhenDestroyed) {
 }
 
 TEST_F(GridItem, ANameWithoutFramesGivesAnEmptyPictureNotACrash) {
-    CItem item(scene, "griditem_missing", 2);
+    CItem item(scene, FreshName("missing").c_str(), 2);
     EXPECT_EQ(Shown(item), nullptr);
     EXPECT_EQ(item.Next(), 1);
     EXPECT_EQ(Shown(item), nullptr);
