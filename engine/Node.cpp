@@ -40,7 +40,8 @@ void Node::addChild(Node* child, int z, int tag) {
     insertChild(child, z);
     if (running_) {
         child->onEnter();
-        child->onEnterFinished();
+        // A parent still entering finishes its new child with the rest of its subtree.
+        if (enterFinished_) child->onEnterFinished();
     }
 }
 
@@ -105,6 +106,7 @@ void Node::onEnter() {
 }
 
 void Node::onEnterFinished() {
+    enterFinished_ = true;
     std::vector<Ref<Node>> kids(children_.begin(), children_.end());
     for (auto& child : kids)
         if (child->parent_ == this) child->onEnterFinished();
@@ -115,6 +117,7 @@ void Node::onExit() {
     for (auto& child : kids)
         if (child->parent_ == this && child->running_) child->onExit();
     running_ = false;
+    enterFinished_ = false;
     Scheduler::shared().pauseTarget(this);
     ActionManager::shared().pauseTarget(this);
 }

@@ -118,6 +118,20 @@ TEST_F(Nodes, HooksRunOnEnterExitAndCleanup) {
     log.clear();
     a->removeFromParent(false);
     EXPECT_EQ(log, "exit exit ");
+
+    // A child added while its parent enters finishes entering once, with the parent's subtree.
+    struct Adder : Hooks {
+        explicit Adder(std::string* log) : Hooks(log), sink(log) {}
+        void onEnter() override {
+            Hooks::onEnter();
+            if (childCount() == 0) addChild(autoreleased(new Hooks(sink)));
+        }
+        std::string* sink;
+    };
+    auto* adder = autoreleased(new Adder(&log));
+    log.clear();
+    scene->addChild(adder);
+    EXPECT_EQ(log, "enter enter finished finished ");
 }
 
 TEST_F(Nodes, WorldSpaceHonoursEveryAncestor) {
