@@ -58,9 +58,12 @@ void Node::removeChild(Node* child, bool cleanup) {
 
 void Node::detachChild(std::size_t index, bool cleanup) {
     Node* child = children_[index];
+    if (child->detaching_) return;  // a hook of the child asked for its own removal again
     Ref<Node> keep(child);
+    child->detaching_ = true;
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
+    child->detaching_ = false;
     auto at = std::find(children_.begin(), children_.end(), child);
     if (at == children_.end() || child->parent_ != this) return;  // a hook took it out already
     children_.erase(at);

@@ -170,6 +170,7 @@ private:
     int tag_ = -1;
     bool running_ = false;
     bool enterFinished_ = false;
+    bool detaching_ = false;
     Point position_;
     Point anchor_;
     Size size_;

@@ -132,6 +132,19 @@ TEST_F(Nodes, HooksRunOnEnterExitAndCleanup) {
     log.clear();
     scene->addChild(adder);
     EXPECT_EQ(log, "enter enter finished finished ");
+
+    // A hook that removes its own node while the node is being removed.
+    struct Leaver : Node {
+        void onExit() override {
+            removeFromParent();
+            Node::onExit();
+        }
+    };
+    Node* leaver = autoreleased(new Leaver);
+    scene->addChild(leaver);
+    leaver->removeFromParent();
+    EXPECT_EQ(leaver->parent(), nullptr);
+    EXPECT_FALSE(leaver->isRunning());
 }
 
 TEST_F(Nodes, WorldSpaceHonoursEveryAncestor) {
