@@ -73,7 +73,8 @@ public:
     std::size_t drawingStateRestoreCount() const { return drawingRestores_; }
 
     /// Ends all scenes, drops every action and every node's selectors and updates, empties the
-    /// caches, the pool and the recorders (audio, message box): the engine as at process start.
+    /// caches, the pool, the recorders (audio, message box, drawing), the touch and key
+    /// dispatchers and the purchase manager: the engine as at process start.
     /// Plain update targets (the action manager, process singletons) and file settings stay.
     void reset();
 

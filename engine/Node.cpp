@@ -40,7 +40,8 @@ void Node::addChild(Node* child, int z, int tag) {
     insertChild(child, z);
     if (running_) {
         child->onEnter();
-        child->onEnterFinished();
+        // A parent still entering finishes its new child with the rest of its subtree.
+        if (enterFinished_) child->onEnterFinished();
     }
 }
 
@@ -57,9 +58,12 @@ void Node::removeChild(Node* child, bool cleanup) {
 
 void Node::detachChild(std::size_t index, bool cleanup) {
     Node* child = children_[index];
+    if (child->detaching_) return;  // a hook of the child asked for its own removal again
     Ref<Node> keep(child);
+    child->detaching_ = true;
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
+    child->detaching_ = false;
     auto at = std::find(children_.begin(), children_.end(), child);
     if (at == children_.end() || child->parent_ != this) return;  // a hook took it out already
     children_.erase(at);
@@ -105,6 +109,7 @@ void Node::onEnter() {
 }
 
 void Node::onEnterFinished() {
+    enterFinished_ = true;
     std::vector<Ref<Node>> kids(children_.begin(), children_.end());
     for (auto& child : kids)
         if (child->parent_ == this) child->onEnterFinished();
@@ -115,6 +120,7 @@ void Node::onExit() {
     for (auto& child : kids)
         if (child->parent_ == this && child->running_) child->onExit();
     running_ = false;
+    enterFinished_ = false;
     Scheduler::shared().pauseTarget(this);
     ActionManager::shared().pauseTarget(this);
 }

@@ -169,6 +169,8 @@ private:
     int z_ = 0;
     int tag_ = -1;
     bool running_ = false;
+    bool enterFinished_ = false;
+    bool detaching_ = false;
     Point position_;
     Point anchor_;
     Size size_;

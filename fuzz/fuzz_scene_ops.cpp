@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Animate.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/BezierTo.h"
 #include "engine/CallFunction.h"
 #include "engine/Delay.h"
 #include "engine/Director.h"
@@ -16,17 +18,21 @@
 #include "engine/RotateTowards.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
+#include "engine/Spawn.h"
 #include "engine/Speed.h"
+#include "engine/Sprite.h"
+#include "engine/StretchTo.h"
 
 namespace {
 
 class Script;
 
 // A node whose selector plays the next operation of the script.
-class ScriptNode : public eng::Node {
+class ScriptNode : public eng::Sprite {
 public:
     explicit ScriptNode(Script* script) : script_(script) {}
     void tick(float);
+    void update(float) override { tick(0); }
 
 private:
     Script* script_;
@@ -44,12 +50,13 @@ public:
         while (at_ < size_) play(next());
         director.reset();
         owned_.clear();
+        animation_.reset();
         eng::AutoreleasePool::shared().drain();
     }
 
     // One operation; `depth` bounds operations started from callbacks.
     void play(uint8_t op, int depth = 0) {
-        switch (op % 12) {
+        switch (op % 18) {
             case 0: addTo(pick(), eng::autoreleased(new ScriptNode(this))); break;
             case 1: addOwned(); break;
             case 2: if (eng::Node* n = pick()) n->removeFromParent(next() & 1); break;
@@ -62,6 +69,12 @@ public:
             case 9: if (auto* n = dynamic_cast<ScriptNode*>(pick())) n->schedule(&ScriptNode::tick, float(next() % 3) / 10); break;
             case 10: replaceScene(); break;
             case 11: if (eng::Node* n = pick()) n->removeAllChildren(next() & 1); break;
+            case 12: pushScene(); break;
+            case 13: eng::Director::shared().popScene(); break;
+            case 14: togglePause(); break;
+            case 15: animate(); break;
+            case 16: if (auto* n = dynamic_cast<ScriptNode*>(pick())) n->scheduleUpdate(int(next() % 3) - 1); break;
+            case 17: spawn(depth); break;
         }
     }
 
@@ -113,6 +126,42 @@ private:
         b->runAction(eng::RotateTowards::create(0.2f, a));
     }
 
+    void pushScene() {
+        scene_ = eng::Scene::create();
+        eng::Director::shared().pushScene(scene_.get());
+    }
+
+    void togglePause() {
+        eng::Director& d = eng::Director::shared();
+        if (d.isPaused()) d.resume();
+        else d.pause();
+    }
+
+    // An animation on a sprite, its frame list replaced now and then.
+    void animate() {
+        auto* n = dynamic_cast<ScriptNode*>(pick());
+        if (!n) return;
+        if (!animation_ || (next() & 1)) {
+            eng::FrameList* frames = eng::FrameList::create();
+            for (int i = next() % 4; i > 0; --i) frames->append(eng::SpriteFrame::create(nullptr, eng::Rect(float(i), 0, 4, 4)));
+            if (animation_) animation_->setFrames(frames);
+            else animation_ = eng::Animation::create(frames, 0.05f);
+        }
+        n->runAction(eng::Speed::create(eng::RepeatForever::create(eng::Animate::create(animation_.get())), float(next() % 3)));
+    }
+
+    void spawn(int depth) {
+        eng::Node* a = pick();
+        eng::Node* b = pick();
+        if (!a || !b) return;
+        const uint8_t inner = next();
+        auto* call = eng::CallFunction::create([this, inner, depth] {
+            if (depth < 3) play(inner, depth + 1);
+        });
+        a->runAction(eng::Spawn::create({eng::StretchTo::create(0.2f, {0, 0}, b), eng::BezierTo::create(0.3f, {0, 9}, {9, 9}, {9, 0}),
+                                         eng::Sequence::create({eng::Delay::create(float(next() % 3) / 10), call})}));
+    }
+
     void replaceScene() {
         scene_ = eng::Scene::create();
         eng::Director::shared().replaceScene(scene_.get());
@@ -122,6 +171,7 @@ private:
     size_t size_;
     size_t at_ = 0;
     eng::Ref<eng::Scene> scene_;
+    eng::Ref<eng::Animation> animation_;
     std::vector<std::unique_ptr<ScriptNode>> owned_;
 };
 

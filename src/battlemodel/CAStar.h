@@ -48,6 +48,7 @@ public:
         if (n.stamp != m_stamp) Renew(n, x, y);
         return &n;
     }
+    // The grid size in nodes.
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
 

@@ -13,5 +13,5 @@ public:
 
 private:
     eng::Node* m_target;
-    float m_factor;
+    [[maybe_unused]] float m_factor;  // kept with the effect; its motion already took it
 };

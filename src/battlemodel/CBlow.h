@@ -10,6 +10,6 @@ public:
     ~CBlow() override {}
 
 private:
-    eng::Node* m_target;
-    float m_factor;
+    [[maybe_unused]] eng::Node* m_target;  // not retained
+    [[maybe_unused]] float m_factor;  // kept with the effect; its motion already took it
 };

@@ -51,13 +51,17 @@ public:
     void RenewRoad();
     // Hit points left (0 once killed, and for an enemy without a route).
     int GetHp() const;
+    // Its record: speed, hit points, defences, fly kind, rewards.
     const Globaldef::EnemyInfo* GetInfo() const { return &m_info; }
+    // The entrance it came through.
     Entry GetEntry() const { return m_entry; }
     // Whether it walks its route now.
     bool IsInMap() const { return m_inMap; }
     // Whether the map gave it a route, so that it entered the map.
     bool HasRoute() const { return m_hp != nullptr; }
+    // Whether it turned angry (the angry mark is on it).
     bool IsAngry() const { return static_cast<bool>(m_angry); }
+    // Its spawn index in the wave, from 0.
     int GetIndex() const { return m_index; }
     // Speed before the game-speed factor: 0 frozen or blown, the slowed speed, or the normal one.
     float GetSpeed() const;
@@ -79,15 +83,21 @@ public:
 
     // Takes the effect into its list, reusing the slot of an ended one.
     void AddEffect(CEffect* effect);
+    // A mark riding on its head at offset for duration seconds.
     void AddHeadEffect(const char* name, eng::Point offset, float duration);
+    // A drop's icon flying from it to `to`, shown 20 × 20.
     void AddFlyEffect(const char* name, eng::Point to);
+    // The critical-hit mark at `at`.
     void AddCriEffect(const char* name, eng::Point at);
+    // Projectiles from `from` (the beam from attacker) that report their arrival with key.
     void AddArrowEffect(const char* name, eng::Point from, unsigned int key);
     void AddMissileEffect(const char* name, eng::Point from, unsigned int key);
     void AddBezierEffect(const char* name, eng::Point from, unsigned int key);
     void AddFireEffect(const char* name, eng::Point from, unsigned int key);
     void AddLightEffect(const char* name, eng::Node* attacker, unsigned int key);
+    // A blast playing on it, starting at `at`.
     void AddBlowEffect(const char* name, eng::Point at);
+    // A mark inside its sprite for duration seconds.
     void AddBodyEffect(const char* name, float duration);
     // True when no effect is left running; then the list is emptied.
     bool AllEffectIsEnd();
@@ -107,10 +117,13 @@ public:
     const Path& GetRoute() const { return m_route; }
     // The running route chain, or null.
     eng::Speed* GetMotion() const { return m_motion.get(); }
+    // Its effects; ended ones wait in their slots until reused or cleared.
     const std::vector<EffectPtr>& GetEffects() const { return m_effects; }
+    // The slow, freeze and burn statuses.
     const SlowDown& GetSlow() const { return m_slow; }
     const SlowDown& GetFreeze() const { return m_freeze; }
     const Poison& GetBurn() const { return m_burn; }
+    // A copy of the item of the hit that killed it.
     const Item& GetKillItem() const { return m_killItem; }
 
 private:

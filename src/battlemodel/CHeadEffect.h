@@ -14,6 +14,6 @@ public:
     void SetAcc(float factor) override;
 
 private:
-    eng::Node* m_target;
+    [[maybe_unused]] eng::Node* m_target;  // not retained
     eng::Ref<eng::Speed> m_speed;
 };

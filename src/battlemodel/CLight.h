@@ -10,5 +10,5 @@ public:
     ~CLight() override {}
 
 private:
-    float m_factor;
+    [[maybe_unused]] float m_factor;  // kept with the effect; its motion already took it
 };

@@ -31,6 +31,7 @@ public:
     CMapGrid(int width, int height, const std::vector<int>* building, const std::vector<int>* land,
              int highland);
 
+    // The map size in cells.
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     // (width, height) in cells.

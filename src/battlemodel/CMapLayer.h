@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battlemodel/CEnemy.h"
 #include "battlemodel/CMapGrid.h"
 #include "battlemodel/Path.h"
 #include "core/Point.h"
@@ -16,7 +17,6 @@ class TileLayer;
 class TileMap;
 }  // namespace eng
 class CAnimation;
-class CEnemy;
 
 class CMapLayer {
 public:

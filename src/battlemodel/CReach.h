@@ -15,10 +15,13 @@ public:
 
     // True when a search from start to the target succeeds.
     bool From(const Globaldef::Point& start) const;
+    // The cell the routes lead to.
     const Globaldef::Point& GetTarget() const { return m_target; }
 
 private:
+    // Whether (x, y) lies on the grid.
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    // Whether (x, y) lies on the grid and joins the target.
     bool Reached(int x, int y) const { return Inside(x, y) && m_reached[x + y * m_width]; }
 
     int m_width;

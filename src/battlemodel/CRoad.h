@@ -12,9 +12,11 @@ public:
     // Extends the road by cell (x, y): ADDED, TURNS (next cell in another direction, not added) or
     // NOT_NEXT (not a neighbour of the end, not added).
     int Add(int x, int y);
+    // Its direction; LEFT until it has a second cell.
     DIRECTION GetDirection() const { return m_direction; }
     // Steps along the road: its cell count minus one (0 for an empty road).
     int GetDistance() const { return m_count > 0 ? m_count - 1 : 0; }
+    // Its number of cells, both ends included.
     int GetCount() const { return m_count; }
     // The first cell; false and out untouched for an empty road.
     bool GetBegPos(Globaldef::Point& out) const;

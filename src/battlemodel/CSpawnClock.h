@@ -14,6 +14,7 @@ public:
     // enemy spawns now (at most one a call), or -1.
     int Tick(const std::vector<GroupInfo>& groups, int total, float step);
 
+    // Wave time in seconds (negative during the start delay).
     float GetClock() const { return m_clock; }
     // Enemies spawned so far: also the slot of the next one.
     int GetSpawned() const { return m_spawned; }

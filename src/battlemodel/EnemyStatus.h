@@ -6,6 +6,7 @@ struct EnemyItemTime {
     float time = -1;  // seconds left
 
     virtual ~EnemyItemTime() = default;
+    // Whether the status lasts.
     bool IsActive() const { return time > 0; }
     // Counts t seconds off an active status.
     virtual void Tick(float t) {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "battlemodel/LevelConfig.h"
+#include "rules/Truncate.h"
 #include "state/CGData.h"
 
 namespace {
 
-// (int)(v × k + 0.5): the product in float, the half added in double.
-int RoundScaled(int v, float k) { return static_cast<int>(static_cast<double>(static_cast<float>(v) * k) + 0.5); }
+// (int)(v × k + 0.5): the product in float, the half added in double; saturates beyond the int range.
+int RoundScaled(int v, float k) { return Globaldef::TruncToInt(static_cast<double>(static_cast<float>(v) * k) + 0.5); }
 
 // The cursor's value before the step; it counts on as an unsigned number.
 unsigned Step(int& cursor) {
@@ -19,8 +20,8 @@ unsigned Step(int& cursor) {
 }
 
 int AddResistance(int defence, int resistance) {
-    const int v = defence + resistance;
-    return v > 100 ? 100 : v;
+    const long long v = static_cast<long long>(defence) + resistance;
+    return v > 100 ? 100 : Globaldef::TruncToInt(static_cast<double>(v));
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ void GroupInfo::Scale(const LevelData& k) {
     for (int* d : {&info.physical, &info.fire, &info.water, &info.light, &info.earth})
         *d = AddResistance(*d, k.resistance);
     info.money = RoundScaled(info.money, k.money);
-    info.jewel.prob = static_cast<int>(static_cast<float>(info.jewel.prob) * k.jewel);
-    count = static_cast<int>(static_cast<float>(count) * k.count);
+    info.jewel.prob = Globaldef::TruncToInt(static_cast<float>(info.jewel.prob) * k.jewel);
+    count = Globaldef::TruncToInt(static_cast<float>(count) * k.count);
 }
 
 Entry GroupInfo::GetEntry(bool fly) {

@@ -17,6 +17,7 @@ public:
     const CRoad* FirstRoad();
     // The road after the last one handed out, or null past the end.
     const CRoad* NextRoad();
+    // The roads in walking order.
     const std::vector<CRoad>& GetRoads() const { return m_roads; }
 
 private:

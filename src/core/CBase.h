@@ -36,7 +36,7 @@ public:
     virtual bool IsRun() const { return m_run; }
     // Takes the frame list of the name from the frame manager.
     virtual void CreateFrame(const char* name);
-    // Puts a sprite of the first frame into the parent at the position and z.
+    // Puts a sprite of the first frame (an empty sprite when there is none) into the parent at the position and z.
     virtual void CreateSprite(const char* name);
     // The frame list (null until CreateFrame).
     virtual eng::FrameList* GetFrames() const { return m_frames; }

@@ -39,6 +39,9 @@ void CTimerMgr::CancelDue(TimeCallback* callback, const int* id) {
 }
 
 bool CTimerMgr::addTimer(TimeCallback* callback, int id, float interval) {
+    // Registers again when the engine's scheduler was cleared (an engine reset).
+    eng::Scheduler& scheduler = eng::Scheduler::shared();
+    if (!scheduler.hasUpdate(this)) scheduler.scheduleUpdate(this, 1, false);
     m_timers[callback].push_back({id, interval, 0.0f});
     return true;
 }

@@ -2,9 +2,16 @@
 
 #include "app/CSceneCallBack.h"
 #include "core/CAudio.h"
+#include "core/Adapt.h"
 #include "engine/KeyDispatcher.h"
+#include "engine/MenuItem.h"
+#include "screens/ScreenMenu.h"
 
-CInappScene::CInappScene(CSceneCallBack* owner) : m_owner(owner) { eng::KeyDispatcher::shared().addDelegate(this); }
+CInappScene::CInappScene(CSceneCallBack* owner) : m_owner(owner) {
+    eng::KeyDispatcher::shared().addDelegate(this);
+    eng::Menu* menu = AddScreenMenu(this);
+    AddScreenButton(menu, "close", this, eng::menuHandler(&CInappScene::OnClose), AdaptPoint({20, 300}));
+}
 
 CInappScene::~CInappScene() {
     eng::KeyDispatcher::shared().removeDelegate(this);

@@ -11,7 +11,7 @@ class CSceneCallBack;
 
 class CInappScene : public eng::Scene, public eng::KeyDelegate {
 public:
-    // Takes the keys.
+    // Takes the keys and shows a close button.
     explicit CInappScene(CSceneCallBack* owner);
     ~CInappScene() override;
 

@@ -4,9 +4,11 @@
 #include "core/CAudio.h"
 #include "core/CFrameMgr.h"
 #include "engine/KeyDispatcher.h"
+#include "engine/MenuItem.h"
 #include "engine/MessageBox.h"
 #include "engine/Sprite.h"
 #include "rules/CItemData.h"
+#include "screens/ScreenMenu.h"
 
 CMainScene::CMainScene(CSceneCallBack* owner) : m_owner(owner) {
     eng::KeyDispatcher::shared().addDelegate(this);
@@ -16,6 +18,10 @@ CMainScene::CMainScene(CSceneCallBack* owner) : m_owner(owner) {
         background->setPosition(240, 160);
         addChild(background, 0);
     }
+    eng::Menu* menu = AddScreenMenu(this, {240, -60});
+    AddScreenButton(menu, "start", this, eng::menuHandler(&CMainScene::OnContinue), {0, 200});
+    AddScreenButton(menu, "options", this, eng::menuHandler(&CMainScene::OnOptions), {0, 150});
+    AddScreenButton(menu, "review", this, eng::menuHandler(&CMainScene::OnUrl), {0, 100});
     CAudio::Instance().StartMusic();
 }
 
@@ -29,6 +35,8 @@ void CMainScene::OnContinue(eng::Object*) {
     CAudio::Instance().ButtonClick();
     m_owner->OnSceneEnd(this, SCENE_SAVEDATA, 0);
 }
+
+void CMainScene::OnOptions(eng::Object*) { CAudio::Instance().ButtonClick(); }
 
 void CMainScene::OnUrl(eng::Object*) {
     CAudio::Instance().ButtonClick();

@@ -18,6 +18,8 @@ public:
 
     // "start": click, then the save-slot screen (code 14).
     virtual void OnContinue(eng::Object* sender);
+    // "options": click (the options dialog opens here).
+    virtual void OnOptions(eng::Object* sender);
     // "review": click, then opens the game's own store page.
     virtual void OnUrl(eng::Object* sender);
     // Back and menu keys quit the application; other keys are not handled.

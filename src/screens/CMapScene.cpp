@@ -8,13 +8,37 @@
 #include "datafile/CRecord.h"
 #include "datafile/CSection.h"
 #include "engine/KeyDispatcher.h"
+#include "engine/MenuItem.h"
 #include "rules/CEventData.h"
+#include "screens/ScreenMenu.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+
+bool CMapScene::GetPos(CIni& table, const char* section, eng::Point& point) const {
+    CSection* found = table.GetSection(section);
+    const CRecord* record = found ? found->First() : nullptr;
+    if (!record) return false;
+    point = {static_cast<float>(record->ToInt("x")), static_cast<float>(record->ToInt("y"))};
+    return true;
+}
 
 CMapScene::CMapScene(CSceneCallBack* owner) : m_owner(owner) {
     eng::KeyDispatcher::shared().addDelegate(this);
     CIni table("worldmap.txt");
+    const struct {
+        const char* section;
+        const char* frame;
+        void (CMapScene::*handler)(eng::Object*);
+    } buttons[] = {{"close", "close", &CMapScene::OnClose},      {"classic", "classic", &CMapScene::OnClassic},
+                   {"endless", "survival", &CMapScene::OnEndless}, {"shop", "shop", &CMapScene::OnShop},
+                   {"getmore", "morecash", &CMapScene::OnGetMore}, {"skill", "skill", &CMapScene::OnSkills}};
+    // A button whose section is missing takes the position read last.
+    eng::Point at;
+    eng::Menu* menu = AddScreenMenu(this);
+    for (const auto& b : buttons) {
+        GetPos(table, b.section, at);
+        AddScreenButton(menu, b.frame, this, eng::menuHandler(b.handler), at);
+    }
     const CBattleResult& results = CGStorageData::Instance().battleResult;
     CGData::Instance().SetLevel(std::clamp(results.GetMaxLevel(), 0, 2));
     m_battle = std::clamp(results.GetMaxAvailableBattle(), 1, 32);

@@ -1,17 +1,20 @@
 // The world map: difficulty, highland threshold and unlock events, and the roads out of it.
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/KeyDelegate.h"
 #include "engine/Scene.h"
 
 namespace eng {
 class Object;
 }
+class CIni;
 class CSceneCallBack;
 
 class CMapScene : public eng::Scene, public eng::KeyDelegate {
 public:
-    // Sets the highest open difficulty and the highland threshold, then applies the unlock events.
+    // Lays out the buttons from "worldmap.txt", sets the highest open difficulty and the highland
+    // threshold, then applies the unlock events.
     explicit CMapScene(CSceneCallBack* owner);
     ~CMapScene() override;
 
@@ -30,6 +33,8 @@ public:
     // The back key acts as OnClose; other keys are not handled.
     bool onKeyDown(int keyCode) override;
 
+    // Reads the section's first record's x and y into point; false (point kept) when there is none.
+    bool GetPos(CIni& table, const char* section, eng::Point& point) const;
     // The battle the map shows (1..32).
     int GetChosenBattle() const { return m_battle; }
 

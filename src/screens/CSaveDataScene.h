@@ -11,7 +11,7 @@ class CSceneCallBack;
 
 class CSaveDataScene : public eng::Scene, public eng::KeyDelegate {
 public:
-    // Takes the keys.
+    // Takes the keys; a close button and the three slot buttons.
     explicit CSaveDataScene(CSceneCallBack* owner);
     ~CSaveDataScene() override;
 

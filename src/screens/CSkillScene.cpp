@@ -2,11 +2,16 @@
 
 #include "app/CSceneCallBack.h"
 #include "core/CAudio.h"
+#include "core/Adapt.h"
 #include "engine/KeyDispatcher.h"
+#include "engine/MenuItem.h"
 #include "state/CGData.h"
+#include "screens/ScreenMenu.h"
 
 CSkillScene::CSkillScene(CSceneCallBack* owner) : m_owner(owner) {
     eng::KeyDispatcher::shared().addDelegate(this);
+    eng::Menu* menu = AddScreenMenu(this);
+    AddScreenButton(menu, "close", this, eng::menuHandler(&CSkillScene::OnClose), AdaptPoint({20, 300}));
     CGData::Instance().Join(this);
 }
 

@@ -12,7 +12,7 @@ class CSceneCallBack;
 
 class CSkillScene : public eng::Scene, public CGDataCallBack, public eng::KeyDelegate {
 public:
-    // Takes the keys and joins the live game values.
+    // Takes the keys, joins the live game values and shows a close button.
     explicit CSkillScene(CSceneCallBack* owner);
     // Leaves the keys and the live game values.
     ~CSkillScene() override;

@@ -175,3 +175,19 @@ TEST_F(Enemies, AnAngryEnemyIsNotReplannedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Enemies, PlacementKeepsTheRoutesOfTheEnemiesOnTheMap) {
+    Map({".....", "....."});
+    CGData::Instance().GetEntries() = {Way(0, 0, 4, 0, true)};  // fly-only: only the enemies count
+    std::vector<fund::stshared_ptr<CEnemy>> enemies{fund::stshared_ptr<CEnemy>(Enemy(Way(0, 0, 4, 0)).release()),
+                                                    fund::stshared_ptr<CEnemy>()};
+    EXPECT_TRUE(map->CanPlaceSolider(0, 0, enemies));  // where it stands
+    EXPECT_TRUE(map->CanPlaceSolider(2, 0, enemies));  // it can go round by the top row
+    ASSERT_TRUE(map->AddSolider(2, 1));
+    EXPECT_FALSE(map->CanPlaceSolider(2, 0, enemies));
+    EXPECT_TRUE(map->CanPlaceSolider(2, 0, {}));
+}
+
+}  // namespace

@@ -18,6 +18,8 @@ TEST(Base64, DecodesPaddingAndRejectsMalformedText) {
     for (const auto& c : cases) {
         std::vector<uint8_t> out;
         EXPECT_EQ(eng::decodeBase64(c.text, out), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(std::string(out.begin(), out.end()), c.bytes) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(std::string(out.begin(), out.end()), c.bytes) << c.text;
+        }
     }
 }

@@ -118,6 +118,33 @@ TEST_F(Nodes, HooksRunOnEnterExitAndCleanup) {
     log.clear();
     a->removeFromParent(false);
     EXPECT_EQ(log, "exit exit ");
+
+    // A child added while its parent enters finishes entering once, with the parent's subtree.
+    struct Adder : Hooks {
+        explicit Adder(std::string* log) : Hooks(log), sink(log) {}
+        void onEnter() override {
+            Hooks::onEnter();
+            if (childCount() == 0) addChild(autoreleased(new Hooks(sink)));
+        }
+        std::string* sink;
+    };
+    auto* adder = autoreleased(new Adder(&log));
+    log.clear();
+    scene->addChild(adder);
+    EXPECT_EQ(log, "enter enter finished finished ");
+
+    // A hook that removes its own node while the node is being removed.
+    struct Leaver : Node {
+        void onExit() override {
+            removeFromParent();
+            Node::onExit();
+        }
+    };
+    Node* leaver = autoreleased(new Leaver);
+    scene->addChild(leaver);
+    leaver->removeFromParent();
+    EXPECT_EQ(leaver->parent(), nullptr);
+    EXPECT_FALSE(leaver->isRunning());
 }
 
 TEST_F(Nodes, WorldSpaceHonoursEveryAncestor) {

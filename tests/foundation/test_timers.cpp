@@ -104,4 +104,14 @@ TEST_F(TimerFrames, StandStillWhileTheEngineIsPaused) {
     EXPECT_EQ(r.fired.size(), 1u);
 }
 
+TEST_F(TimerFrames, TheSharedManagerRunsAfterAnEngineReset) {
+    CTimerMgr::Instance();
+    eng::Director::shared().reset();
+    Recorder r;
+    CTimerMgr::Instance().addTimer(&r, 3, 0.25f);
+    Step(15);
+    CTimerMgr::Instance().delTimer(&r);
+    EXPECT_EQ(r.fired, (std::vector<int>{3}));
+}
+
 }  // namespace

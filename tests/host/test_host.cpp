@@ -35,7 +35,7 @@ HostRun RunHost(const TempDir& dir, const std::string& script, const std::string
     return run;
 }
 
-TEST(Host, BootsToTheMainMenuAndQuitsOnTheBackKey) {
+TEST(Host, BootsToTheMainMenuWalksToTheSlotsAndQuitsOnTheBackKey) {
     TempDir dir;
     const HostRun run = RunHost(dir,
                                 "# the splash, then the main menu\n"
@@ -45,14 +45,20 @@ TEST(Host, BootsToTheMainMenuAndQuitsOnTheBackKey) {
                                 "background\n"
                                 "foreground\n"
                                 "surface\n"
-                                "tap 240 140\n"
                                 "purchase some.product 0\n"
+                                "tap 240 140  # start\n"
+                                "frames 1\n"
+                                "expect @analytics_page@\\tsavedata\n"
+                                "key back\n"
                                 "wait 0.5\n"
+                                "expect @analytics_page@\\tmain\n"
                                 "key back\n"
                                 "expect @cmd@\\texit\n"
                                 "expect nothing printed after the exit\n");
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, "@analytics_page@\tcompany\n@analytics_page@\tmain\n@cmd@\texit\n");
+    EXPECT_EQ(run.out,
+              "@analytics_page@\tcompany\n@analytics_page@\tmain\n@analytics_page@\tsavedata\n"
+              "@analytics_page@\tmain\n@cmd@\texit\n");
 }
 
 TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {

@@ -14,7 +14,7 @@ bool FrameCatalogue::Load(const std::string& path, std::string& error) {
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream words(line);
-        FrameSpec group;
+        FrameEntry group;
         std::string count;
         if (!(words >> group.sheet >> group.look >> group.group >> group.width >> group.height >> count) ||
             group.width <= 0 || group.height <= 0) {
@@ -26,9 +26,9 @@ bool FrameCatalogue::Load(const std::string& path, std::string& error) {
     return true;
 }
 
-void FrameCatalogue::Expand(const FrameSpec& group, const std::string& count) {
+void FrameCatalogue::Expand(const FrameEntry& group, const std::string& count) {
     if (count == "-") {
-        FrameSpec frame = group;
+        FrameEntry frame = group;
         frame.name = group.group + ".png";
         frames_.push_back(frame);
         return;
@@ -37,7 +37,7 @@ void FrameCatalogue::Expand(const FrameSpec& group, const std::string& count) {
     const int steps = std::stoi(character ? count.substr(1) : count);
     for (char direction : character ? std::string("lrud") : std::string(1, '\0')) {
         for (int k = 1; k <= steps; ++k) {
-            FrameSpec frame = group;
+            FrameEntry frame = group;
             frame.step = k - 1;
             frame.steps = steps;
             frame.direction = direction;

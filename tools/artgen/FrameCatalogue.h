@@ -4,7 +4,7 @@
 
 // One frame to draw: its full frame name, its sheet and look, and which variant of its
 // group it is (a button state or animation step, or a walking direction and step).
-struct FrameSpec {
+struct FrameEntry {
     std::string sheet;
     std::string look;
     std::string group;  // the group's name, the base of the frame name
@@ -21,10 +21,10 @@ struct FrameSpec {
 class FrameCatalogue {
 public:
     bool Load(const std::string& path, std::string& error);
-    const std::vector<FrameSpec>& Frames() const { return frames_; }
+    const std::vector<FrameEntry>& Frames() const { return frames_; }
     std::vector<std::string> Sheets() const;
 
 private:
-    void Expand(const FrameSpec& group, const std::string& count);
-    std::vector<FrameSpec> frames_;
+    void Expand(const FrameEntry& group, const std::string& count);
+    std::vector<FrameEntry> frames_;
 };

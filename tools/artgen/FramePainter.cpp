@@ -27,8 +27,8 @@ int Branch(const std::string& group) {
 }
 }  // namespace
 
-Canvas FramePainter::Paint(const FrameSpec& f) {
-    static const std::map<std::string, void (FramePainter::*)(Canvas&, const FrameSpec&)> looks = {
+Canvas FramePainter::Paint(const FrameEntry& f) {
+    static const std::map<std::string, void (FramePainter::*)(Canvas&, const FrameEntry&)> looks = {
         {"unit", &FramePainter::Unit},     {"enemy", &FramePainter::Enemy},   {"item", &FramePainter::Item},
         {"button", &FramePainter::Button}, {"panel", &FramePainter::Panel},   {"backdrop", &FramePainter::Backdrop},
         {"mark", &FramePainter::Mark},     {"icon", &FramePainter::Icon},     {"effect", &FramePainter::Effect},
@@ -44,7 +44,7 @@ void FramePainter::Label(Canvas& c, const std::string& text, float cy, int size,
     text_.DrawCentred(c, text, c.Width() / 2.0f, cy, size, c.Width() - 4, colour);
 }
 
-void FramePainter::Facing(Canvas& c, const FrameSpec& f, Colour colour) {
+void FramePainter::Facing(Canvas& c, const FrameEntry& f, Colour colour) {
     if (!f.direction) return;
     float w = c.Width(), h = c.Height(), bob = f.step % 2 ? 1.5f : 0.0f;
     std::map<char, std::pair<float, float>> tip = {{'l', {2, h / 2}}, {'r', {w - 2, h / 2}},
@@ -55,7 +55,7 @@ void FramePainter::Facing(Canvas& c, const FrameSpec& f, Colour colour) {
     c.FillPolygon({{tx, ty + bob}, {bx + px, by + py + bob}, {bx - px, by - py + bob}}, colour);
 }
 
-void FramePainter::Unit(Canvas& c, const FrameSpec& f) {
+void FramePainter::Unit(Canvas& c, const FrameEntry& f) {
     static const std::map<std::string, float> kindHue = {{"gun", 0.58f}, {"tank", 0.25f}, {"tower", 0.08f}, {"ml", 0.78f}};
     std::string kind = f.group.substr(0, f.group.find('_'));
     int branch = Branch(f.group);
@@ -70,7 +70,7 @@ void FramePainter::Unit(Canvas& c, const FrameSpec& f) {
     Label(c, kindLetter.at(kind) + level, h / 2, 13, kInk);
 }
 
-void FramePainter::Enemy(Canvas& c, const FrameSpec& f) {
+void FramePainter::Enemy(Canvas& c, const FrameEntry& f) {
     Colour body = Colour::FromName(f.group, 0.5f, 0.85f);
     float w = c.Width(), h = c.Height();
     bool flying = f.group == "drone" || f.group == "wyvern";
@@ -81,7 +81,7 @@ void FramePainter::Enemy(Canvas& c, const FrameSpec& f) {
     Label(c, f.group.substr(0, 2), h / 2, 12, kInk);
 }
 
-void FramePainter::Item(Canvas& c, const FrameSpec& f) {
+void FramePainter::Item(Canvas& c, const FrameEntry& f) {
     Colour body = Colour::FromName(f.group, 0.6f, 0.85f);
     int w = c.Width(), h = c.Height();
     c.FillRoundRect(0, 0, w, h, 6, Colour{210, 170, 40, 255});
@@ -90,7 +90,7 @@ void FramePainter::Item(Canvas& c, const FrameSpec& f) {
     Label(c, word.substr(0, 3), h / 2.0f, 11, kInk);
 }
 
-void FramePainter::Button(Canvas& c, const FrameSpec& f) {
+void FramePainter::Button(Canvas& c, const FrameEntry& f) {
     Colour body = Colour::FromName(f.group, 0.55f, 0.8f);
     if (f.step == 1) body = body.Mixed(kWhite, 0.35f);
     if (f.step == 2 || (f.steps == 2 && f.step == 1 && f.group.find("_icon") != std::string::npos)) body = body.Grey().Scaled(0.7f);
@@ -105,7 +105,7 @@ void FramePainter::Button(Canvas& c, const FrameSpec& f) {
     Label(c, caption, h / 2.0f, std::min(16, h / 2 + 2), f.step == 2 ? Colour{90, 90, 90, 255} : kInk);
 }
 
-void FramePainter::Panel(Canvas& c, const FrameSpec& f) {
+void FramePainter::Panel(Canvas& c, const FrameEntry& f) {
     int w = c.Width(), h = c.Height();
     Colour tint = Colour::FromName(f.group, 0.35f, 0.45f);
     c.FillRoundRect(0, 0, w, h, 12, Colour{235, 220, 170, 255});
@@ -114,7 +114,7 @@ void FramePainter::Panel(Canvas& c, const FrameSpec& f) {
     Shapes::PanelDetails(c, text_, f.group);
 }
 
-void FramePainter::Backdrop(Canvas& c, const FrameSpec& f) {
+void FramePainter::Backdrop(Canvas& c, const FrameEntry& f) {
     int w = c.Width(), h = c.Height();
     Colour top = Colour::FromName(f.group + std::to_string(f.step), 0.45f, 0.55f), bottom = top.Scaled(0.4f);
     for (int y = 0; y < h; ++y) c.FillRect(0, y, w, 1, top.Mixed(bottom, static_cast<float>(y) / h));
@@ -124,9 +124,9 @@ void FramePainter::Backdrop(Canvas& c, const FrameSpec& f) {
     Label(c, title, h - 16.0f, 14, kWhite.WithAlpha(160));
 }
 
-void FramePainter::Mark(Canvas& c, const FrameSpec& f) { Shapes::Mark(c, text_, f.group, f.step); }
+void FramePainter::Mark(Canvas& c, const FrameEntry& f) { Shapes::Mark(c, text_, f.group, f.step); }
 
-void FramePainter::Icon(Canvas& c, const FrameSpec& f) {
+void FramePainter::Icon(Canvas& c, const FrameEntry& f) {
     float w = c.Width(), h = c.Height();
     if (f.group.rfind("jewel", 0) == 0) {
         Shapes::Jewel(c, w, h);
@@ -139,7 +139,7 @@ void FramePainter::Icon(Canvas& c, const FrameSpec& f) {
     Label(c, letter, h / 2, static_cast<int>(h * 0.7f), kInk);
 }
 
-void FramePainter::Effect(Canvas& c, const FrameSpec& f) {
+void FramePainter::Effect(Canvas& c, const FrameEntry& f) {
     float w = c.Width(), h = c.Height(), t = f.steps > 1 ? static_cast<float>(f.step) / (f.steps - 1) : 0;
     Colour core = Colour::FromName(f.group, 0.8f, 1.0f);
     float grow = 0.6f + 0.4f * t;
@@ -147,7 +147,7 @@ void FramePainter::Effect(Canvas& c, const FrameSpec& f) {
     c.FillEllipse(w / 2, h / 2, w / 4 * grow, h / 4 * grow, kWhite.WithAlpha(200));
 }
 
-void FramePainter::Spell(Canvas& c, const FrameSpec& f) {
+void FramePainter::Spell(Canvas& c, const FrameEntry& f) {
     float w = c.Width(), h = c.Height(), t = static_cast<float>(f.step + 1) / f.steps;
     Colour core = f.group.rfind("flame", 0) == 0 ? Colour{250, 120, 20, 255}
                   : f.group.rfind("freeze", 0) == 0 ? Colour{120, 220, 255, 255} : Colour{120, 110, 100, 255};
@@ -156,12 +156,12 @@ void FramePainter::Spell(Canvas& c, const FrameSpec& f) {
     Label(c, Caption(f.group.substr(0, f.group.find('_'))), h / 2, 14, kInk);
 }
 
-void FramePainter::Tile(Canvas& c, const FrameSpec& f) {
+void FramePainter::Tile(Canvas& c, const FrameEntry& f) {
     for (const auto& tile : tiles_.Tiles())
         if (tile.animation == f.group) Shapes::MapTile(c, tile.name, Colour::FromHex(tile.colour), f.step);
 }
 
-void FramePainter::Cloud(Canvas& c, const FrameSpec&) {
+void FramePainter::Cloud(Canvas& c, const FrameEntry&) {
     float w = c.Width(), h = c.Height();
     Colour white = kWhite.WithAlpha(220);
     c.FillEllipse(w * 0.3f, h * 0.6f, w * 0.25f, h * 0.35f, white);

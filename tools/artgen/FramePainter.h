@@ -9,22 +9,22 @@
 class FramePainter {
 public:
     FramePainter(TextPainter& text, const TileLegend& tiles) : text_(text), tiles_(tiles) {}
-    Canvas Paint(const FrameSpec& frame);
+    Canvas Paint(const FrameEntry& frame);
 
 private:
-    void Unit(Canvas& c, const FrameSpec& f);
-    void Enemy(Canvas& c, const FrameSpec& f);
-    void Item(Canvas& c, const FrameSpec& f);
-    void Button(Canvas& c, const FrameSpec& f);
-    void Panel(Canvas& c, const FrameSpec& f);
-    void Backdrop(Canvas& c, const FrameSpec& f);
-    void Mark(Canvas& c, const FrameSpec& f);
-    void Icon(Canvas& c, const FrameSpec& f);
-    void Effect(Canvas& c, const FrameSpec& f);
-    void Spell(Canvas& c, const FrameSpec& f);
-    void Tile(Canvas& c, const FrameSpec& f);
-    void Cloud(Canvas& c, const FrameSpec& f);
-    void Facing(Canvas& c, const FrameSpec& f, Colour colour);
+    void Unit(Canvas& c, const FrameEntry& f);
+    void Enemy(Canvas& c, const FrameEntry& f);
+    void Item(Canvas& c, const FrameEntry& f);
+    void Button(Canvas& c, const FrameEntry& f);
+    void Panel(Canvas& c, const FrameEntry& f);
+    void Backdrop(Canvas& c, const FrameEntry& f);
+    void Mark(Canvas& c, const FrameEntry& f);
+    void Icon(Canvas& c, const FrameEntry& f);
+    void Effect(Canvas& c, const FrameEntry& f);
+    void Spell(Canvas& c, const FrameEntry& f);
+    void Tile(Canvas& c, const FrameEntry& f);
+    void Cloud(Canvas& c, const FrameEntry& f);
+    void Facing(Canvas& c, const FrameEntry& f, Colour colour);
     void Label(Canvas& c, const std::string& text, float cy, int size, Colour colour);
     TextPainter& text_;
     const TileLegend& tiles_;

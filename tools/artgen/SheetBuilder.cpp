@@ -11,11 +11,11 @@ bool BuildSheet(const FrameCatalogue& catalogue, const std::string& sheet, Frame
     std::vector<Canvas> pictures;
     std::vector<PlistFrame> frames;
     std::vector<PackedRect> sizes;
-    for (const auto& spec : catalogue.Frames()) {
-        if (spec.sheet != sheet) continue;
-        pictures.push_back(painter.Paint(spec));
-        frames.push_back(PlistFrame{spec.name, {}});
-        sizes.push_back(PackedRect{0, 0, spec.width, spec.height});
+    for (const auto& frame : catalogue.Frames()) {
+        if (frame.sheet != sheet) continue;
+        pictures.push_back(painter.Paint(frame));
+        frames.push_back(PlistFrame{frame.name, {}});
+        sizes.push_back(PackedRect{0, 0, frame.width, frame.height});
     }
     int width = 0, height = 0;
     std::vector<PackedRect> placed = SheetPacker::Pack(sizes, width, height);

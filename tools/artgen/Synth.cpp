@@ -20,7 +20,7 @@ float Wave(const std::string& wave, float phase, uint32_t& noise) {
 }
 }  // namespace
 
-bool Synth::Load(const std::string& path, std::vector<SoundSpec>& sounds, std::string& error) {
+bool Synth::Load(const std::string& path, std::vector<SoundEntry>& sounds, std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read " + path;
@@ -30,7 +30,7 @@ bool Synth::Load(const std::string& path, std::vector<SoundSpec>& sounds, std::s
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream words(line);
-        SoundSpec s;
+        SoundEntry s;
         if (!(words >> s.file >> s.seconds >> s.wave >> s.fromHz >> s.toHz)) {
             error = path + ": bad line: " + line;
             return false;
@@ -41,9 +41,9 @@ bool Synth::Load(const std::string& path, std::vector<SoundSpec>& sounds, std::s
     return true;
 }
 
-std::vector<int16_t> Synth::Render(const SoundSpec& sound) { return sound.wave == "tune" ? Tune(sound) : Tone(sound); }
+std::vector<int16_t> Synth::Render(const SoundEntry& sound) { return sound.wave == "tune" ? Tune(sound) : Tone(sound); }
 
-std::vector<int16_t> Synth::Tone(const SoundSpec& s) {
+std::vector<int16_t> Synth::Tone(const SoundEntry& s) {
     const int count = static_cast<int>(s.seconds * kSampleRate);
     std::vector<int16_t> samples(count);
     float phase = 0;
@@ -60,7 +60,7 @@ std::vector<int16_t> Synth::Tone(const SoundSpec& s) {
     return samples;
 }
 
-std::vector<int16_t> Synth::Tune(const SoundSpec& s) {
+std::vector<int16_t> Synth::Tune(const SoundEntry& s) {
     const int count = static_cast<int>(s.seconds * kSampleRate);
     std::vector<int16_t> samples(count);
     if (s.notes.empty()) return samples;

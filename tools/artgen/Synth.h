@@ -4,7 +4,7 @@
 #include <vector>
 
 // One sound of assets/source/sounds.txt and the samples it makes.
-struct SoundSpec {
+struct SoundEntry {
     std::string file;
     float seconds = 0;
     std::string wave;
@@ -15,10 +15,10 @@ struct SoundSpec {
 class Synth {
 public:
     static constexpr int kSampleRate = 22050;
-    static bool Load(const std::string& path, std::vector<SoundSpec>& sounds, std::string& error);
-    static std::vector<int16_t> Render(const SoundSpec& sound);
+    static bool Load(const std::string& path, std::vector<SoundEntry>& sounds, std::string& error);
+    static std::vector<int16_t> Render(const SoundEntry& sound);
 
 private:
-    static std::vector<int16_t> Tone(const SoundSpec& sound);
-    static std::vector<int16_t> Tune(const SoundSpec& sound);
+    static std::vector<int16_t> Tone(const SoundEntry& sound);
+    static std::vector<int16_t> Tune(const SoundEntry& sound);
 };

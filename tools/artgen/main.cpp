@@ -72,7 +72,7 @@ bool MakeMaps(const fs::path& src, const fs::path& out, const TileLegend& tiles,
 }
 
 bool MakeSounds(const fs::path& src, const fs::path& out) {
-    std::vector<SoundSpec> sounds;
+    std::vector<SoundEntry> sounds;
     std::string error;
     if (!Synth::Load((src / "sounds.txt").string(), sounds, error)) return Fail(error);
     fs::create_directories(out / "sounds");
