@@ -55,10 +55,7 @@ eng::TimedAction* CEffect::PlayOnce(float delay) const { return eng::Animate::cr
 
 eng::Point CEffect::PlaceOf(eng::Node* node) const { return node ? node->positionAsSeenBy(*m_sprite) : eng::Point(); }
 
-void CEffect::EndEmpty() {
-    m_sprite->setVisible(false);
-    m_sprite->runAction(EndStep());
-}
+void CEffect::EndEmpty() { Stop(false); }
 
 eng::Speed* CEffect::RunMark(float duration, float factor) {
     const int n = FrameCount();

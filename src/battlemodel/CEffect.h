@@ -43,10 +43,10 @@ protected:
     eng::TimedAction* PlayOnce(float delay) const;
     // Where node stands in the effect's parent space.
     eng::Point PlaceOf(eng::Node* node) const;
-    // Ends the effect on the next frame without showing anything (for a name without frames).
+    // Ends the effect at once, reporting it, without showing anything (for a name without frames).
     void EndEmpty();
     // A mark's frames at 0.2 s each, repeated to fill duration (at least once), then the end, under
-    // a speed action at factor; runs it and returns it. A name without frames ends at once.
+    // a speed action at factor; runs it and returns it. A name without frames ends at once (null).
     eng::Speed* RunMark(float duration, float factor);
 
     eng::Node* m_parent;

@@ -192,4 +192,21 @@ TEST_F(Effects, MarksAndSpellsWithoutFramesEndAtOnce) {
     EXPECT_EQ(recorder.ends, (std::vector<unsigned>{3}));
 }
 
+TEST_F(Effects, MarksAndSpellsWithoutFramesHaveEndedWhenMade) {
+    const std::size_t before = layer->childCount();
+    CMagicEffect spell(layer.get(), "nothing_here", {20, 20}, 1000, &recorder, 4);
+    CBodyEffect body(target.get(), "nothing_here", 1000, 5.0f, 1.0f);
+    CHeadEffect head(layer.get(), "nothing_here", target.get(), {0, 30}, 1000, 5.0f, 1.0f);
+    struct {
+        const char* kind;
+        const CEffect& effect;
+    } cases[] = {{"spell", spell}, {"body", body}, {"head", head}};
+    for (const auto& c : cases) EXPECT_TRUE(c.effect.IsEnd()) << c.kind;  // no frame stepped
+    EXPECT_EQ(recorder.ends, (std::vector<unsigned>{4}));
+    EXPECT_EQ(layer->childCount(), before);
+    EXPECT_EQ(target->childCount(), 0u);
+    Step(2, 0.01f);
+    EXPECT_EQ(recorder.ends, (std::vector<unsigned>{4}));  // reported once
+}
+
 }  // namespace
