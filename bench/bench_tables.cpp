@@ -1,5 +1,6 @@
 #include "datafile/ByteOrder.h"
 #include "datafile/CIni.h"
+#include "datafile/Crc16.h"
 #include "datafile/Crypt.h"
 #include "datafile/TableKey.h"
 #include "datafile/TableText.h"
@@ -84,6 +85,25 @@ void BM_Decipher_OpenSSL(benchmark::State& state) {
 }
 BENCHMARK(BM_Decipher_OpenSSL);
 #endif
+
+void BM_Crc16(benchmark::State& state) {
+    const std::vector<unsigned char> data(kContainerSize, 0x5A);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Crc16Xmodem(data.data(), data.size()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.size()));
+}
+BENCHMARK(BM_Crc16);
+
+void BM_TableParse(benchmark::State& state) {
+    const std::string text = RealisticTable();
+    for (auto _ : state) {
+        CIni table = CIni::FromText(text);
+        benchmark::DoNotOptimize(table.GetSection("item1"));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_TableParse)->Unit(benchmark::kMicrosecond);
 
 void BM_TableLoad(benchmark::State& state) {
     const std::vector<unsigned char> container = Container(RealisticTable());

@@ -38,6 +38,15 @@ TD_BLOWFISH_INLINE void Round(const BlowfishState* s, uint32_t& a, uint32_t b, i
     a ^= F(s, b) ^ s->P[i];
 }
 
+// One Feistel round on four independent blocks: a[k] takes F of b[k] and the round's P word.
+TD_BLOWFISH_INLINE void Round4(const BlowfishState* s, uint32_t& a0, uint32_t& a1, uint32_t& a2, uint32_t& a3,
+                               uint32_t b0, uint32_t b1, uint32_t b2, uint32_t b3, int i) {
+    Round(s, a0, b0, i);
+    Round(s, a1, b1, i);
+    Round(s, a2, b2, i);
+    Round(s, a3, b3, i);
+}
+
 }  // namespace blowfish_detail
 
 // Enciphers the block (left, right) in place.
@@ -72,4 +81,24 @@ TD_BLOWFISH_INLINE void Blowfish_Decrypt(const BlowfishState* state, uint32_t* l
     Round(state, r, l, 2);   Round(state, l, r, 1);
     *left = r ^ state->P[0];
     *right = l;
+}
+
+// Deciphers four independent blocks (left[k], right[k]) in place. Their rounds interleave, so the
+// table look-ups of one block overlap with those of the others.
+TD_BLOWFISH_INLINE void Blowfish_Decrypt4(const BlowfishState* state, uint32_t left[4], uint32_t right[4]) {
+    using blowfish_detail::Round4;
+    const uint32_t p17 = state->P[17];
+    uint32_t l0 = left[0] ^ p17, l1 = left[1] ^ p17, l2 = left[2] ^ p17, l3 = left[3] ^ p17;
+    uint32_t r0 = right[0], r1 = right[1], r2 = right[2], r3 = right[3];
+    Round4(state, r0, r1, r2, r3, l0, l1, l2, l3, 16);  Round4(state, l0, l1, l2, l3, r0, r1, r2, r3, 15);
+    Round4(state, r0, r1, r2, r3, l0, l1, l2, l3, 14);  Round4(state, l0, l1, l2, l3, r0, r1, r2, r3, 13);
+    Round4(state, r0, r1, r2, r3, l0, l1, l2, l3, 12);  Round4(state, l0, l1, l2, l3, r0, r1, r2, r3, 11);
+    Round4(state, r0, r1, r2, r3, l0, l1, l2, l3, 10);  Round4(state, l0, l1, l2, l3, r0, r1, r2, r3, 9);
+    Round4(state, r0, r1, r2, r3, l0, l1, l2, l3, 8);   Round4(state, l0, l1, l2, l3, r0, r1, r2, r3, 7);
+    Round4(state, r0, r1, r2, r3, l0, l1, l2, l3, 6);   Round4(state, l0, l1, l2, l3, r0, r1, r2, r3, 5);
+    Round4(state, r0, r1, r2, r3, l0, l1, l2, l3, 4);   Round4(state, l0, l1, l2, l3, r0, r1, r2, r3, 3);
+    Round4(state, r0, r1, r2, r3, l0, l1, l2, l3, 2);   Round4(state, l0, l1, l2, l3, r0, r1, r2, r3, 1);
+    const uint32_t p0 = state->P[0];
+    left[0] = r0 ^ p0;  left[1] = r1 ^ p0;  left[2] = r2 ^ p0;  left[3] = r3 ^ p0;
+    right[0] = l0;      right[1] = l1;      right[2] = l2;      right[3] = l3;
 }

@@ -7,9 +7,31 @@
 #include <cstdlib>
 #include <vector>
 
+namespace {
+
+// One key=value piece of a line, still in the line's text, with its place in the line.
+struct PieceView {
+    std::string_view key;
+    std::string_view value;
+    size_t order;
+};
+
+bool KeyThenOrderBefore(const PieceView& a, const PieceView& b) {
+    int byKey = a.key.compare(b.key);
+    return byKey != 0 ? byKey < 0 : a.order < b.order;
+}
+
+bool KeyBefore(const CRecord::Pair& pair, std::string_view key) {
+    return std::string_view(pair.first) < key;
+}
+
+}  // namespace
+
 CRecord::CRecord(std::string_view line, const CSection* /*section*/) {
-    m_pairs.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);
-    ForEachPiece(line, ",", [this](std::string_view piece) {
+    // Scratch kept between records so that parsing a line allocates only its pairs.
+    thread_local std::vector<PieceView> pieces;
+    pieces.clear();
+    ForEachPiece(line, ",", [](std::string_view piece) {
         std::string_view parts[2];
         int count = 0;
         ForEachPiece(piece, "=", [&parts, &count](std::string_view part) {
@@ -19,31 +41,22 @@ CRecord::CRecord(std::string_view line, const CSection* /*section*/) {
             ++count;
         });
         if (count == 2) {
-            Set(parts[0], parts[1]);
+            pieces.push_back({parts[0], parts[1], pieces.size()});
         }
     });
+    // Ordered by key; of a key given more than once the last piece wins.
+    std::sort(pieces.begin(), pieces.end(), KeyThenOrderBefore);
+    m_pairs.reserve(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i + 1 == pieces.size() || pieces[i + 1].key != pieces[i].key) {
+            m_pairs.emplace_back(std::string(pieces[i].key), std::string(pieces[i].value));
+        }
+    }
 }
-
-namespace {
-
-bool KeyBefore(const CRecord::Pair& pair, std::string_view key) {
-    return std::string_view(pair.first) < key;
-}
-
-}  // namespace
 
 const std::string* CRecord::Find(std::string_view key) const {
     auto it = std::lower_bound(m_pairs.begin(), m_pairs.end(), key, KeyBefore);
     return it != m_pairs.end() && it->first == key ? &it->second : nullptr;
-}
-
-void CRecord::Set(std::string_view key, std::string_view value) {
-    auto it = std::lower_bound(m_pairs.begin(), m_pairs.end(), key, KeyBefore);
-    if (it != m_pairs.end() && it->first == key) {
-        it->second.assign(value);
-    } else {
-        m_pairs.emplace(it, std::string(key), std::string(value));
-    }
 }
 
 std::string CRecord::ToString(const std::string& key) const {

@@ -33,8 +33,6 @@ public:
 private:
     // The key's value, or null.
     const std::string* Find(std::string_view key) const;
-    // Sets the key's value, replacing an earlier one.
-    void Set(std::string_view key, std::string_view value);
 
     std::vector<Pair> m_pairs;
 };

@@ -59,7 +59,22 @@ void bf::Encrypt(const unsigned char* text, int n, unsigned char* out, int& leng
 }
 
 void bf::DecryptData(unsigned char* buffer, unsigned length) {
-    for (unsigned i = 0; i + 8 <= length; i += 8) {
+    // Four blocks at a time while they last (they are independent), then one at a time.
+    unsigned i = 0;
+    for (; i + 32 <= length; i += 32) {
+        uint32_t l[4];
+        uint32_t r[4];
+        for (unsigned k = 0; k < 4; ++k) {
+            l[k] = LoadLittle(buffer + i + 8 * k);
+            r[k] = LoadLittle(buffer + i + 8 * k + 4);
+        }
+        Blowfish_Decrypt4(&m_state, l, r);
+        for (unsigned k = 0; k < 4; ++k) {
+            StoreBig(buffer + i + 8 * k, l[k]);
+            StoreBig(buffer + i + 8 * k + 4, r[k]);
+        }
+    }
+    for (; i + 8 <= length; i += 8) {
         uint32_t l = LoadLittle(buffer + i);
         uint32_t r = LoadLittle(buffer + i + 4);
         Blowfish_Decrypt(&m_state, &l, &r);

@@ -14,7 +14,17 @@ inline bool IsNotSpace(char c) {
 }  // namespace fund
 
 // The text without its leading and trailing blanks.
-std::string_view TrimView(std::string_view text);
+inline std::string_view TrimView(std::string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && !fund::IsNotSpace(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && !fund::IsNotSpace(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
 
 // The string without its leading and trailing blanks.
 std::string Trim(const std::string& text);

@@ -46,6 +46,19 @@ uint32_t Big(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
+// Bit at a time, straight from the polynomial: the reference for the table-driven CRC.
+uint16_t BitwiseCrc16Xmodem(const unsigned char* data, size_t length) {
+    unsigned crc = 0;
+    for (size_t i = 0; i < length; ++i) {
+        crc ^= unsigned(data[i]) << 8;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1;
+        }
+        crc &= 0xFFFF;
+    }
+    return static_cast<uint16_t>(crc);
+}
+
 }  // namespace
 
 TEST(Blowfish, PublishedVectorsOnHalves) {
@@ -82,6 +95,39 @@ TEST(Blowfish, BlockByteOrderReversesEachCipherHalf) {
         EXPECT_EQ(block, expected);
         bf.DecryptData(block.data(), 8);
         EXPECT_EQ(block, plain);
+    }
+}
+
+TEST(Crc16, MatchesBitwiseReferenceAtEveryLengthAndAlignment) {
+    std::mt19937 rng(2024);
+    std::vector<unsigned char> data(300);
+    for (auto& b : data) {
+        b = static_cast<unsigned char>(rng());
+    }
+    for (size_t offset = 0; offset < 8; ++offset) {
+        for (size_t length = 0; offset + length <= data.size(); ++length) {
+            ASSERT_EQ(Crc16Xmodem(data.data() + offset, length), BitwiseCrc16Xmodem(data.data() + offset, length))
+                << "offset " << offset << " length " << length;
+        }
+    }
+}
+
+TEST(Blowfish, ManyBlocksDecipherLikeOneBlockAtATime) {
+    std::mt19937 rng(99);
+    Crypt::bf bf;
+    const unsigned char key[8] = {9, 8, 7, 6, 5, 4, 3, 2};
+    bf.SetKey(key, 8);
+    for (unsigned blocks = 0; blocks <= 11; ++blocks) {
+        std::vector<unsigned char> whole(8 * blocks);
+        for (auto& b : whole) {
+            b = static_cast<unsigned char>(rng());
+        }
+        std::vector<unsigned char> single = whole;
+        bf.DecryptData(whole.data(), static_cast<unsigned>(whole.size()));
+        for (unsigned i = 0; i < blocks; ++i) {
+            bf.DecryptData(single.data() + 8 * i, 8);
+        }
+        EXPECT_EQ(whole, single) << blocks << " blocks";
     }
 }
 

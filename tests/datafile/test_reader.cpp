@@ -23,6 +23,10 @@ Pairs PairsOf(const std::string& line) {
     CRecord record(line);
     const auto& pairs = record.GetPairs();
     EXPECT_TRUE(std::is_sorted(pairs.begin(), pairs.end()));
+    EXPECT_EQ(std::adjacent_find(pairs.begin(), pairs.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+              pairs.end())
+        << "one pair per key";
     return Pairs(pairs.begin(), pairs.end());
 }
 
@@ -80,6 +84,7 @@ TEST(Record, LineTable) {
         {"a=", {}},
         {"=1", {}},
         {"a=1,a=2", {{"a", "2"}}},
+        {"b=1,a=2,c=0,b=3,a=4,b=5", {{"a", "4"}, {"b", "5"}, {"c", "0"}}},
         {"text without equals sign", {}},
         {"a=x y", {{"a", "x y"}}},
     };
