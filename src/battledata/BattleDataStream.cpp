@@ -1,6 +1,5 @@
 #include "battledata/CBattleData.h"
 
-#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -13,17 +12,12 @@ void PutWord(std::ostream& out, const T& field) {
     out.write(reinterpret_cast<const char*>(&field), 4);
 }
 
-// Reads four bytes into the field; a short read marks the stream bad and leaves the field.
+// Reads four bytes straight into the field; a short read keeps the bytes that arrived and marks the stream bad.
 template <typename T>
 void GetWord(std::istream& in, T& field) {
     static_assert(sizeof(T) == 4, "stream words are 32 bits");
-    char bytes[4];
-    in.read(bytes, 4);
-    if (in.gcount() == 4) {
-        std::memcpy(&field, bytes, 4);
-    } else {
-        in.setstate(std::ios::badbit);
-    }
+    in.read(reinterpret_cast<char*>(&field), 4);
+    if (in.gcount() < 4) in.setstate(std::ios::badbit);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ public:
 
     // Writes the ten 32-bit fields of the stream form, life through mode, as they lie in memory.
     void Write(std::ostream& out) const;
-    // Reads the ten fields of the stream form; a short read marks the stream bad and stops filling.
+    // Reads the ten fields of the stream form straight into them; a short read keeps the bytes that
+    // arrived, marks the stream bad and stops filling.
     void Read(std::istream& in);
 
     // The wave templates in file order, already scaled for the difficulty.

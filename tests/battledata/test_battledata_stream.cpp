@@ -80,3 +80,19 @@ TEST_F(BattleDataTest, ShortReadThrowsWhenTheStreamAsksForIt) {
     empty.exceptions(std::ios::badbit);
     EXPECT_THROW(empty >> *target, std::ios::failure);
 }
+
+TEST_F(BattleDataTest, ShortWordKeepsTheBytesThatArrived) {
+    auto source = Make(kFile);
+    std::stringstream full;
+    full << *source;
+    std::string bytes = full.str().substr(0, 12);
+    bytes += std::string("\x07\x01", 2);
+    std::istringstream fourteen(bytes);
+    auto target = Make("init{\nflyinterval=9\n}\n");
+    ASSERT_EQ(target->GetDifficulty(), 0);
+    fourteen >> *target;
+    EXPECT_TRUE(fourteen.bad());
+    EXPECT_EQ(target->GetMoneyTotal(), 120);
+    EXPECT_EQ(target->GetDifficulty(), 0x0107);
+    EXPECT_EQ(target->GetFlyInterval(), 9);
+}

@@ -281,6 +281,36 @@ TEST_F(MessageBox, ACallbackMayDeleteItsOwnBoxWhilePaused) {
     EXPECT_EQ(parent->childCount(), 0u);
 }
 
+// A box that closes on a tap anywhere, as the help box and the wave preview do.
+class TapBox : public Box {
+public:
+    TapBox(eng::Node* parent, OwnerCallback callback) : Box("messagebox", parent, callback, nullptr, nullptr, 128) {}
+    bool touchBegan(eng::Touch* touch, eng::Event* event) override {
+        Box::touchBegan(touch, event);
+        return true;
+    }
+    void touchEnded(eng::Touch*, eng::Event*) override {
+        if (GetClickSound()) CAudio::Instance().ButtonClick();
+        ShowHideAnimation(1);
+    }
+};
+
+TEST_F(MessageBox, ACallbackMayDeleteItsOwnBoxFromTheBoxsTouchHandling) {
+    owner.deleteInCallback = true;
+    for (bool paused : {true, false}) {
+        owner.results.clear();
+        if (paused) eng::Director::shared().pause();
+        owner.box = std::make_unique<TapBox>(parent, owner.Callback());
+        Frames(kDropFrames);
+        Tap(kOnPanel);  // while paused the callback runs inside the box's own touch-ended handler
+        eng::Director::shared().resume();
+        Frames(kFlyFrames);
+        EXPECT_EQ(owner.results, std::vector<int>{1}) << paused;
+        EXPECT_EQ(owner.box, nullptr) << paused;
+        EXPECT_EQ(parent->childCount(), 0u) << paused;
+    }
+}
+
 TEST_F(MessageBox, APauseNoticeMayDeleteTheBoxBeingTouched) {
     PauseWatch watch;
     watch.owner = &owner;
