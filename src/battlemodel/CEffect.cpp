@@ -31,10 +31,6 @@ void CEffect::Stop(bool silent) {
     if (!m_sprite) return;
     m_sprite->stopAllActions();
     m_sprite->removeFromParent(true);
-    // The end may come from the sprite's own action: the sprite goes at the end of the frame,
-    // not while the engine is still stepping that action.
-    m_sprite->retain();
-    m_sprite->autorelease();
     m_sprite.reset();
     if (!silent && m_callback) m_callback->OnEffectEnd(m_id);
 }
