@@ -3,8 +3,8 @@
 #include "battledata/GroupReader.h"
 #include "battledata/ItemId.h"
 #include "datafile/CIni.h"
-#include "rules/AttrLoad.h"
-#include "rules/Truncate.h"
+#include "attr/AttrLoad.h"
+#include "attr/Truncate.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 

@@ -2,7 +2,7 @@
 
 #include "battledata/EndlessChoice.h"
 #include "battlemodel/CWave.h"
-#include "rules/Truncate.h"
+#include "attr/Truncate.h"
 #include "state/CGData.h"
 
 #include <algorithm>

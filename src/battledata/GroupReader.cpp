@@ -3,7 +3,7 @@
 #include "battledata/CBattleData.h"
 #include "battledata/ItemId.h"
 #include "datafile/CRecord.h"
-#include "rules/AttrLoad.h"
+#include "attr/AttrLoad.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include "engine/Animate.h"
 #include "engine/Speed.h"
 #include "rules/EnemyInfo.h"
-#include "rules/Item.h"
+#include "attr/Item.h"
 #include "state/Entry.h"
 #include "util/IndexQue.h"
 #include "util/stshared_ptr.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battlemodel/LevelConfig.h"
-#include "rules/Truncate.h"
+#include "attr/Truncate.h"
 #include "state/CGData.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "datafile/CSection.h"
 #include "rules/DifficultyName.h"
-#include "rules/NumberText.h"
+#include "attr/NumberText.h"
 #include "rules/SkillType.h"
 #include "rules/TextEscape.h"
 #include "state/CGStorageData.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Point.h"
-#include "rules/Item.h"
-#include "rules/TextColour.h"
+#include "attr/Item.h"
+#include "attr/TextColour.h"
 
 class CRecord;
 class CSection;

@@ -1,7 +1,7 @@
 #include "rules/EnemyInfo.h"
 
 #include "util/Random48.h"
-#include "rules/Truncate.h"
+#include "attr/Truncate.h"
 
 namespace Globaldef {
 

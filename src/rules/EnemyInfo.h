@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "rules/DropItem.h"
-#include "rules/Item.h"
+#include "attr/Item.h"
 #include "rules/SoliderInfo.h"
 
 namespace Globaldef {
