@@ -6,6 +6,7 @@
 #include "app/CSceneCallBack.h"
 #include "core/CAudio.h"
 #include "core/Adapt.h"
+#include "core/Design.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/MenuItem.h"
 #include "rules/CItemData.h"
@@ -19,7 +20,7 @@ CSaveDataScene::CSaveDataScene(CSceneCallBack* owner) : m_owner(owner) {
     eng::Menu* menu = AddScreenMenu(this);
     AddScreenButton(menu, "close", this, eng::menuHandler(&CSaveDataScene::OnClose), AdaptPoint({20, 300}));
     AddScreenButton(menu, "savedataframe", this, eng::menuHandler(&CSaveDataScene::OnBeginner), {80, 150});
-    AddScreenButton(menu, "savedataframe", this, eng::menuHandler(&CSaveDataScene::OnExpert), {240, 150});
+    AddScreenButton(menu, "savedataframe", this, eng::menuHandler(&CSaveDataScene::OnExpert), {kDesignCentreX, 150});
     AddScreenButton(menu, "savedataframe", this, eng::menuHandler(&CSaveDataScene::OnMaster), {400, 150});
 }
 
