@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "RouterTest.h"
+#include "support/RouterTest.h"
 #include "app/CCompanyScene.h"
 #include "app/CSceneMgr.h"
 #include "app/GameApplication.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "RouterTest.h"
+#include "support/RouterTest.h"
 #include "app/CSceneCallBack.h"
 #include "app/CSceneMgr.h"
 #include "battlescene/BattleScene.h"

@@ -12,7 +12,7 @@
 #include "engine/Audio.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
-#include "foundation/EngineTest.h"
+#include "support/EngineTest.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 

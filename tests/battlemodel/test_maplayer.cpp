@@ -8,7 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/TileLayer.h"
 #include "engine/TileMap.h"
-#include "foundation/EngineTest.h"
+#include "support/EngineTest.h"
 #include "state/CGData.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/AtlasLabel.h"
 #include "engine/FreeTypeMetrics.h"
 #include "engine/TextLabel.h"

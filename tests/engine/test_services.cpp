@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/MessageBox.h"

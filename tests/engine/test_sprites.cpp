@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/BatchNode.h"
 #include "engine/FrameList.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/TileLayer.h"
 #include "engine/TileMap.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "core/CAudio.h"
 #include "core/CGOptions.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "core/CAnimation.h"
 #include "core/CBase.h"
 #include "core/CFrameMgr.h"

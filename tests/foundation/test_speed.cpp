@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "core/CAnimation.h"
 #include "core/CBase.h"
 #include "core/CFrameMgr.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "core/CTimerMgr.h"
 #include "core/TimeCallback.h"
 
