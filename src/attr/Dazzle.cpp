@@ -1,7 +1,7 @@
 #include "attr/Dazzle.h"
 
-#include "datafile/CRecord.h"
 #include "attr/AttrLoad.h"
+#include "datafile/CRecord.h"
 
 void Dazzle::Load(const CRecord& record, const std::string& key) {
     prob = record.ToInt(key + "_prob");

@@ -1,7 +1,7 @@
 #include "attr/Poison.h"
 
-#include "datafile/CRecord.h"
 #include "attr/AttrLoad.h"
+#include "datafile/CRecord.h"
 
 void Poison::Load(const CRecord& record, const std::string& key) {
     prob = record.ToInt(key + "_prob");

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "battlemodel/LevelConfig.h"
 #include "attr/Truncate.h"
+#include "battlemodel/LevelConfig.h"
 #include "state/CGData.h"
 
 namespace {

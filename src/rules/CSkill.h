@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Point.h"
 #include "attr/Item.h"
 #include "attr/TextColour.h"
+#include "core/Point.h"
 
 class CRecord;
 class CSection;

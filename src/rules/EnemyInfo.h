@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "rules/DropItem.h"
 #include "attr/Item.h"
+#include "rules/DropItem.h"
 #include "rules/SoliderInfo.h"
 
 namespace Globaldef {

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "app/CSceneCallBack.h"
-#include "core/CAudio.h"
 #include "core/Adapt.h"
+#include "core/CAudio.h"
 #include "core/Design.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/MenuItem.h"
 #include "rules/CItemData.h"
 #include "rules/CSkillData.h"
+#include "screens/ScreenMenu.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
-#include "screens/ScreenMenu.h"
 
 CSaveDataScene::CSaveDataScene(CSceneCallBack* owner) : m_owner(owner) {
     eng::KeyDispatcher::shared().addDelegate(this);

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/RouterTest.h"
 #include "app/CCompanyScene.h"
 #include "app/CSceneMgr.h"
 #include "app/GameApplication.h"
@@ -20,6 +19,7 @@
 #include "screens/CSaveDataScene.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "support/RouterTest.h"
 #include "util/Random48.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "battledata/CBattleData.h"
 #include "battlemodel/CWave.h"
 #include "datafile/CIni.h"
-#include "util/Random48.h"
 #include "state/CGData.h"
 #include "state/CGDataCallBack.h"
 #include "state/CGStorageData.h"
 #include "support/EngineTest.h"
+#include "util/Random48.h"
 
 // Records every notice as "name:value".
 class NoticeLog : public CGDataCallBack {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/Animate.h"
 #include "engine/BezierTo.h"
 #include "engine/CallFunction.h"
@@ -20,6 +19,7 @@
 #include "engine/Speed.h"
 #include "engine/Sprite.h"
 #include "engine/StretchTo.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 

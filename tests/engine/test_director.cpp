@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/ActionManager.h"
 #include "engine/CallFunction.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 

@@ -1,8 +1,8 @@
-#include "support/EngineTest.h"
 #include "engine/DrawRecord.h"
 #include "engine/Drawing.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTest.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
@@ -10,6 +9,7 @@
 #include "engine/SpriteMenuItem.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/TouchDriver.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 

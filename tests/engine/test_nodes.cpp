@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 
-#include "support/EngineTest.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/ColorLayer.h"
 #include "engine/Layer.h"
@@ -10,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 

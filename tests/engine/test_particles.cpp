@@ -1,7 +1,7 @@
-#include "support/EngineTest.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
