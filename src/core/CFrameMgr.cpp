@@ -1,7 +1,23 @@
 #include "core/CFrameMgr.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "engine/BatchNode.h"
 #include "engine/SpriteFrameCache.h"
+
+namespace {
+
+constexpr const char* kSheets[] = {"char.plist", "magic.plist", "shop.plist"};
+
+// Whether the list holds one of the frames.
+bool HoldsAny(const eng::FrameList* list, const std::unordered_set<const eng::SpriteFrame*>& frames) {
+    for (std::size_t i = 0; list && i < list->count(); ++i)
+        if (frames.count(list->get(i))) return true;
+    return false;
+}
+
+}  // namespace
 
 CFrameMgr& CFrameMgr::Instance() {
     static CFrameMgr* mgr = new CFrameMgr();
@@ -9,15 +25,42 @@ CFrameMgr& CFrameMgr::Instance() {
 }
 
 CFrameMgr::CFrameMgr() {
-    auto& cache = eng::SpriteFrameCache::shared();
-    for (const char* sheet : {"char.plist", "magic.plist", "shop.plist"}) cache.addSheet(sheet);
+    m_listener = eng::SpriteFrameCache::shared().addRemoveListener(
+        [this](const std::vector<eng::SpriteFrame*>& removed) { OnFramesRemoved(removed); });
+    LoadSheets();
 }
 
-eng::SpriteFrame* CFrameMgr::GetFrame(const std::string& name) const {
+CFrameMgr::~CFrameMgr() { eng::SpriteFrameCache::shared().removeRemoveListener(m_listener); }
+
+void CFrameMgr::LoadSheets() {
+    m_sheetsLoaded = true;  // one attempt; a sheet that cannot be read is not retried on every request
+    auto& cache = eng::SpriteFrameCache::shared();
+    for (const char* sheet : kSheets)
+        if (!cache.hasSheet(sheet)) cache.addSheet(sheet);
+}
+
+void CFrameMgr::OnFramesRemoved(const std::vector<eng::SpriteFrame*>& removed) {
+    const std::unordered_set<const eng::SpriteFrame*> gone(removed.begin(), removed.end());
+    for (auto it = m_animations.begin(); it != m_animations.end();)
+        it = HoldsAny(it->second.get(), gone) ? m_animations.erase(it) : std::next(it);
+    for (auto it = m_chars.begin(); it != m_chars.end();) {
+        const CharFrames& set = it->second;
+        const bool stale = HoldsAny(set.down.get(), gone) || HoldsAny(set.left.get(), gone) ||
+                           HoldsAny(set.right.get(), gone) || HoldsAny(set.up.get(), gone);
+        it = stale ? m_chars.erase(it) : std::next(it);
+    }
+    auto& cache = eng::SpriteFrameCache::shared();
+    if (std::any_of(std::begin(kSheets), std::end(kSheets), [&](const char* s) { return !cache.hasSheet(s); }))
+        m_sheetsLoaded = false;
+}
+
+eng::SpriteFrame* CFrameMgr::GetFrame(const std::string& name) {
+    if (!m_sheetsLoaded) LoadSheets();
     return eng::SpriteFrameCache::shared().find(name + ".png");
 }
 
 eng::FrameList* CFrameMgr::GetFrames(const std::string& name) {
+    if (!m_sheetsLoaded) LoadSheets();
     auto found = m_animations.find(name);
     if (found != m_animations.end()) return found->second.get();
     eng::FrameList* list = eng::FrameList::create();
@@ -32,6 +75,7 @@ eng::FrameList* CFrameMgr::GetFrames(const std::string& name) {
 }
 
 CFrameMgr::CharFrames* CFrameMgr::GetCharFrames(const std::string& name) {
+    if (!m_sheetsLoaded) LoadSheets();
     auto found = m_chars.find(name);
     if (found != m_chars.end()) return &found->second;
     CharFrames& set = m_chars[name];
@@ -49,7 +93,7 @@ CFrameMgr::CharFrames* CFrameMgr::GetCharFrames(const std::string& name) {
     return &set;
 }
 
-int CFrameMgr::LoadFrame(eng::FrameList* list, const std::string& name, char dir) const {
+int CFrameMgr::LoadFrame(eng::FrameList* list, const std::string& name, char dir) {
     const std::string prefix = name + "_" + dir + "_";
     for (int k = 1;; ++k) {
         eng::SpriteFrame* frame = GetFrame(prefix + std::to_string(k));
