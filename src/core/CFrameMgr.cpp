@@ -1,6 +1,5 @@
 #include "core/CFrameMgr.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 #include "engine/BatchNode.h"
@@ -33,7 +32,6 @@ CFrameMgr::CFrameMgr() {
 CFrameMgr::~CFrameMgr() { eng::SpriteFrameCache::shared().removeRemoveListener(m_listener); }
 
 void CFrameMgr::LoadSheets() {
-    m_sheetsLoaded = true;  // one attempt; a sheet that cannot be read is not retried on every request
     auto& cache = eng::SpriteFrameCache::shared();
     for (const char* sheet : kSheets)
         if (!cache.hasSheet(sheet)) cache.addSheet(sheet);
@@ -49,18 +47,13 @@ void CFrameMgr::OnFramesRemoved(const std::vector<eng::SpriteFrame*>& removed) {
                            HoldsAny(set.right.get(), gone) || HoldsAny(set.up.get(), gone);
         it = stale ? m_chars.erase(it) : std::next(it);
     }
-    auto& cache = eng::SpriteFrameCache::shared();
-    if (std::any_of(std::begin(kSheets), std::end(kSheets), [&](const char* s) { return !cache.hasSheet(s); }))
-        m_sheetsLoaded = false;
 }
 
-eng::SpriteFrame* CFrameMgr::GetFrame(const std::string& name) {
-    if (!m_sheetsLoaded) LoadSheets();
+eng::SpriteFrame* CFrameMgr::GetFrame(const std::string& name) const {
     return eng::SpriteFrameCache::shared().find(name + ".png");
 }
 
 eng::FrameList* CFrameMgr::GetFrames(const std::string& name) {
-    if (!m_sheetsLoaded) LoadSheets();
     auto found = m_animations.find(name);
     if (found != m_animations.end()) return found->second.get();
     eng::FrameList* list = eng::FrameList::create();
@@ -75,7 +68,6 @@ eng::FrameList* CFrameMgr::GetFrames(const std::string& name) {
 }
 
 CFrameMgr::CharFrames* CFrameMgr::GetCharFrames(const std::string& name) {
-    if (!m_sheetsLoaded) LoadSheets();
     auto found = m_chars.find(name);
     if (found != m_chars.end()) return &found->second;
     CharFrames& set = m_chars[name];
@@ -93,7 +85,7 @@ CFrameMgr::CharFrames* CFrameMgr::GetCharFrames(const std::string& name) {
     return &set;
 }
 
-int CFrameMgr::LoadFrame(eng::FrameList* list, const std::string& name, char dir) {
+int CFrameMgr::LoadFrame(eng::FrameList* list, const std::string& name, char dir) const {
     const std::string prefix = name + "_" + dir + "_";
     for (int k = 1;; ++k) {
         eng::SpriteFrame* frame = GetFrame(prefix + std::to_string(k));

@@ -8,6 +8,7 @@
 
 #include "app/CSceneCallBack.h"
 #include "app/CSceneMgr.h"
+#include "core/CFrameMgr.h"
 #include "core/CGOptions.h"
 #include "engine/Audio.h"
 #include "engine/FileUtils.h"
@@ -42,6 +43,7 @@ protected:
     void SetUp() override {
         RouterTest::SetUp();
         eng::FileUtils::shared().setAssetRoot("assets");
+        CFrameMgr::Instance().LoadSheets();  // the reset emptied the frame cache
         CSceneMgr::Instance();
         CGStorageData& save = CGStorageData::Instance();
         save.SetFullFileName("");
