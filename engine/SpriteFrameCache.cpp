@@ -128,22 +128,24 @@ bool SpriteFrameCache::addSheetText(const std::string& plistName, const std::str
             return fail(error, plistName + ": bad frame " + key.child_value()), false;
         found.emplace_back(key.child_value(), Ref<SpriteFrame>::adopt(new SpriteFrame(texture, rect, original, rotated)));
     }
-    std::vector<SpriteFrame*> replaced;
-    for (auto& [name, frame] : found)
-        if (SpriteFrame* old = find(name)) replaced.push_back(old);
-    notifyRemoved(replaced);
+    std::vector<Ref<SpriteFrame>> replaced;
     auto& names = sheets_[plistName];
     for (auto& [name, frame] : found) {
-        frames_[name] = frame;
+        Ref<SpriteFrame>& slot = frames_[name];
+        if (slot) replaced.push_back(slot);
+        slot = frame;
         names.push_back(name);
     }
+    notifyRemoved(rawFrames(replaced));
     return true;
 }
 
 void SpriteFrameCache::addFrame(const std::string& name, SpriteFrame* frame) {
     if (!frame) return;
-    if (SpriteFrame* old = find(name); old && old != frame) notifyRemoved({old});
-    frames_[name] = frame;
+    Ref<SpriteFrame>& slot = frames_[name];
+    const Ref<SpriteFrame> old = slot;
+    slot = frame;
+    if (old && old.get() != frame) notifyRemoved({old.get()});
 }
 
 int SpriteFrameCache::addRemoveListener(RemoveListener listener) {
