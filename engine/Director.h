@@ -15,17 +15,20 @@ namespace eng {
 /// 4. the autorelease pool's drain.
 class Director {
 public:
+    /// The design size a view shows unless it is given another.
+    static constexpr Size kDefaultDesignSize{480, 320};
+
     /// The engine's director; it lives for the whole process.
     static Director& shared();
 
     // --- view ---
     /// Attaches a view of `frameSize` pixels showing `designSize` (480 × 320 by default).
-    void attachView(Size frameSize, Size designSize = {480, 320});
+    void attachView(Size frameSize, Size designSize = kDefaultDesignSize);
     /// Whether a view has been attached.
     bool hasView() const { return hasView_; }
     /// The attached view's size in pixels.
     Size frameSize() const { return frameSize_; }
-    /// The design size (480 × 320).
+    /// The design size (kDefaultDesignSize until a view gives another).
     Size winSize() const { return designSize_; }
     /// A touch location of the view (design points, origin top left, y down) in design space
     /// (origin bottom left, y up).
@@ -87,8 +90,8 @@ private:
     static void leave(Scene* scene, bool cleanup);
 
     bool hasView_ = false;
-    Size frameSize_{480, 320};
-    Size designSize_{480, 320};
+    Size frameSize_ = kDefaultDesignSize;
+    Size designSize_ = kDefaultDesignSize;
     double frameInterval_ = 1.0 / 60;
     std::vector<Ref<Scene>> stack_;
     Change pending_ = Change::None;

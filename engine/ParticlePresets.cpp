@@ -1,5 +1,7 @@
 #include "engine/ParticlePresets.h"
 
+#include "engine/Director.h"
+
 namespace eng {
 
 namespace {
@@ -14,7 +16,7 @@ ParticleParam weather(int32_t particles, float life, float rate) {
     p.emissionRate = rate;
     p.angle = -90;
     p.angleVar = 5;
-    p.positionVar = {240, 0};
+    p.positionVar = {Director::kDefaultDesignSize.width / 2, 0};
     p.startColor = {1, 1, 1, 1};
     p.endColor = {1, 1, 1, 0};
     return p;

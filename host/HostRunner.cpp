@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/NativeEntry.h"
+#include "core/Design.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -97,7 +98,7 @@ bool HostRunner::Boot(std::string& error) {
         g_clock = {m_options.time, 0};
         WallClock::SetSource(&FrameClockNow);
     }
-    Java_org_td_engine_EngineRenderer_nativeInit(nullptr, nullptr, 480, 320);
+    Java_org_td_engine_EngineRenderer_nativeInit(nullptr, nullptr, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
     if (m_options.seeded) Random48::Seed(m_options.seed);
     return true;
 }
@@ -156,7 +157,7 @@ bool HostRunner::Execute(const ScriptCommand& c) {
         case ScriptCommand::Foreground:
             if (app) app->willEnterForeground();
             break;
-        case ScriptCommand::Surface: Java_org_td_engine_EngineRenderer_nativeInit(nullptr, nullptr, 480, 320); break;
+        case ScriptCommand::Surface: Java_org_td_engine_EngineRenderer_nativeInit(nullptr, nullptr, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight)); break;
         case ScriptCommand::Purchase: eng::PurchaseManager::shared().deliver(c.text, c.result); break;
         case ScriptCommand::Expect: return Expect(c.text);
     }

@@ -2,13 +2,14 @@
 
 #include "app/CSceneCallBack.h"
 #include "core/CAudio.h"
+#include "core/Design.h"
 #include "engine/Sprite.h"
 
 CCompanyScene::CCompanyScene(CSceneCallBack* owner) : m_owner(owner) {
     schedule(&CCompanyScene::tick);
     if (eng::Sprite* splash = eng::Sprite::createWithFile("Default.png")) {
         addChild(splash, 0);
-        splash->setPosition(240, 160);
+        splash->setPosition(kDesignCentreX, kDesignCentreY);
         splash->setRotation(-90);
     }
 }

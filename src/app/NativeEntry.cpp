@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GameApplication.h"
+#include "core/Design.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 
@@ -23,7 +24,7 @@ extern "C" JNIEXPORT void JNICALL Java_org_td_engine_EngineRenderer_nativeInit(J
         director.restoreDrawingState();
         return;
     }
-    director.attachView({static_cast<float>(w), static_cast<float>(h)}, {480, 320});
+    director.attachView({static_cast<float>(w), static_cast<float>(h)}, {kDesignWidth, kDesignHeight});
     eng::FileUtils::shared().setAssetRoot("assets");
     App() = std::make_unique<GameApplication>();
     App()->run();

@@ -1,10 +1,10 @@
 #include "battledata/CBattleData.h"
 
+#include "attr/AttrLoad.h"
+#include "attr/Truncate.h"
 #include "battledata/GroupReader.h"
 #include "battledata/ItemId.h"
 #include "datafile/CIni.h"
-#include "rules/AttrLoad.h"
-#include "rules/Truncate.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 

@@ -1,8 +1,8 @@
 #include "battledata/CBattleData.h"
 
+#include "attr/Truncate.h"
 #include "battledata/EndlessChoice.h"
 #include "battlemodel/CWave.h"
-#include "rules/Truncate.h"
 #include "state/CGData.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "battledata/GroupReader.h"
 
+#include "attr/AttrLoad.h"
 #include "battledata/CBattleData.h"
 #include "battledata/ItemId.h"
 #include "datafile/CRecord.h"
-#include "rules/AttrLoad.h"
 
 #include <string>
 

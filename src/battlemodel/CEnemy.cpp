@@ -6,6 +6,7 @@
 #include "battlemodel/CHeadEffect.h"
 #include "battlemodel/CMapLayer.h"
 #include "battlemodel/EnemyRules.h"
+#include "core/Design.h"
 #include "core/TouchHelper.h"
 #include "engine/MoveTo.h"
 #include "engine/Repeat.h"
@@ -194,12 +195,12 @@ void CEnemy::FirstSteps(const CRoad& road, const Globaldef::Point& cur, std::vec
         ShowWalk(road.GetDirection());
         steps.push_back(WalkRoad(road, ratio((e.y - s.y) / (e.y - c.y))));
     } else if (sColumn) {
-        back((s.y - c.y) / 40, CRoad::DOWN, CRoad::UP);
+        back((s.y - c.y) / kCellSize, CRoad::DOWN, CRoad::UP);
     } else if (eRow) {
         ShowWalk(road.GetDirection());
         steps.push_back(WalkRoad(road, ratio((e.x - s.x) / (e.x - c.x))));
     } else {
-        back((s.x - c.x) / 40, CRoad::LEFT, CRoad::RIGHT);
+        back((s.x - c.x) / kCellSize, CRoad::LEFT, CRoad::RIGHT);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "attr/Item.h"
 #include "battlemodel/CEffect.h"
 #include "battlemodel/CEffectCallBack.h"
 #include "battlemodel/CRoad.h"
@@ -14,7 +15,6 @@
 #include "engine/Animate.h"
 #include "engine/Speed.h"
 #include "rules/EnemyInfo.h"
-#include "rules/Item.h"
 #include "state/Entry.h"
 #include "util/IndexQue.h"
 #include "util/stshared_ptr.h"

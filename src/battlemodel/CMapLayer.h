@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "battlemodel/CEnemy.h"
 #include "battlemodel/CMapGrid.h"
 #include "battlemodel/Path.h"
 #include "core/Point.h"
@@ -17,6 +16,7 @@ class TileLayer;
 class TileMap;
 }  // namespace eng
 class CAnimation;
+class CEnemy;
 
 class CMapLayer {
 public:

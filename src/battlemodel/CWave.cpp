@@ -4,13 +4,14 @@
 
 #include "battlemodel/CEnemy.h"
 #include "core/CSpeedMgr.h"
+#include "core/Design.h"
 #include "state/CGData.h"
 
 namespace {
 
 // The squared distance within which an enemy is in range: range² cells² in pixels, plus 0.1.
 float RangeThreshold(float range) {
-    const float t = range * range * 40 * 40;
+    const float t = range * range * kCellSize * kCellSize;
     return static_cast<float>(static_cast<double>(t) + 0.1);
 }
 
@@ -96,7 +97,7 @@ template <class Pass>
 CWave::EnemyList CWave::InRange(const Globaldef::Point& cell, float range, int max, Pass pass) const {
     EnemyList found;
     if (m_alive < 1 || max < 1) return found;
-    const float cx = static_cast<float>(cell.x * 40 + 20), cy = static_cast<float>(cell.y * 40 + 20);
+    const float cx = static_cast<float>(cell.x * kCellSize) + kCellCentre, cy = static_cast<float>(cell.y * kCellSize) + kCellCentre;
     const float threshold = RangeThreshold(range);
     for (const EnemyPtr& slot : m_slots) {
         if (!slot || slot->GetHp() <= 0 || !pass(*slot->GetInfo())) continue;

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "attr/Truncate.h"
 #include "battlemodel/LevelConfig.h"
-#include "rules/Truncate.h"
 #include "state/CGData.h"
 
 namespace {

@@ -2,13 +2,9 @@
 
 #include <cmath>
 
+#include "core/Design.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
-
-namespace {
-constexpr int kCell = 40;
-constexpr float kCentre = 20.0f;
-}  // namespace
 
 eng::Point TouchHelper::Offset_;
 
@@ -18,20 +14,20 @@ eng::Point TouchHelper::GetGlTouchPoint(const eng::Touch* touch) {
 
 bool TouchHelper::TouchIsInMap(const eng::Touch* touch) {
     const eng::Point p = GetGlTouchPoint(touch);
-    return p.x > 1 && p.x < 479 && p.y > 1 && p.y < 319;
+    return p.x > 1 && p.x < kDesignWidth - 1 && p.y > 1 && p.y < kDesignHeight - 1;
 }
 
 Globaldef::Point TouchHelper::ScreenConvert(eng::Point p) {
-    return {static_cast<int>(p.x) / kCell, static_cast<int>(p.y) / kCell};
+    return {static_cast<int>(p.x) / kCellSize, static_cast<int>(p.y) / kCellSize};
 }
 
 eng::Point TouchHelper::ScreenConvert(Globaldef::Point cell) {
-    return {static_cast<float>(cell.x * kCell) + kCentre, static_cast<float>(cell.y * kCell) + kCentre};
+    return {static_cast<float>(cell.x * kCellSize) + kCellCentre, static_cast<float>(cell.y * kCellSize) + kCellCentre};
 }
 
 Globaldef::Point TouchHelper::MapConvert(eng::Point p) {
     const eng::Point d = p - Offset_;
-    return {static_cast<int>(std::floor(d.x / kCell)), static_cast<int>(std::floor(d.y / kCell))};
+    return {static_cast<int>(std::floor(d.x / kCellSize)), static_cast<int>(std::floor(d.y / kCellSize))};
 }
 
 eng::Point TouchHelper::MapConvert(Globaldef::Point cell) { return ScreenConvert(cell) + Offset_; }

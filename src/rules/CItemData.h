@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/Item.h"
+#include "attr/Item.h"
 
 class CIni;
 

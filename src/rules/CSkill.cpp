@@ -1,8 +1,8 @@
 #include "rules/CSkill.h"
 
+#include "attr/NumberText.h"
 #include "datafile/CSection.h"
 #include "rules/DifficultyName.h"
-#include "rules/NumberText.h"
 #include "rules/SkillType.h"
 #include "rules/TextEscape.h"
 #include "state/CGStorageData.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "attr/Item.h"
+#include "attr/TextColour.h"
 #include "core/Point.h"
-#include "rules/Item.h"
-#include "rules/TextColour.h"
 
 class CRecord;
 class CSection;

@@ -1,9 +1,9 @@
 #include "rules/CSoliderData.h"
 
+#include "attr/AttrLoad.h"
+#include "attr/Truncate.h"
 #include "datafile/CIni.h"
-#include "rules/AttrLoad.h"
 #include "rules/CItemData.h"
-#include "rules/Truncate.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 

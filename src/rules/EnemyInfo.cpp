@@ -1,7 +1,7 @@
 #include "rules/EnemyInfo.h"
 
+#include "attr/Truncate.h"
 #include "util/Random48.h"
-#include "rules/Truncate.h"
 
 namespace Globaldef {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "attr/Item.h"
 #include "rules/DropItem.h"
-#include "rules/Item.h"
 #include "rules/SoliderInfo.h"
 
 namespace Globaldef {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "rules/Item.h"
+#include "attr/Item.h"
 
 namespace Globaldef {
 

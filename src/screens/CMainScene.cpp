@@ -3,6 +3,7 @@
 #include "app/CSceneCallBack.h"
 #include "core/CAudio.h"
 #include "core/CFrameMgr.h"
+#include "core/Design.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/MenuItem.h"
 #include "engine/MessageBox.h"
@@ -15,10 +16,10 @@ CMainScene::CMainScene(CSceneCallBack* owner) : m_owner(owner) {
     CItemData::Instance();
     CFrameMgr::Instance();
     if (eng::Sprite* background = eng::Sprite::createWithFile("background.png")) {
-        background->setPosition(240, 160);
+        background->setPosition(kDesignCentreX, kDesignCentreY);
         addChild(background, 0);
     }
-    eng::Menu* menu = AddScreenMenu(this, {240, -60});
+    eng::Menu* menu = AddScreenMenu(this, {kDesignCentreX, -60});
     AddScreenButton(menu, "start", this, eng::menuHandler(&CMainScene::OnContinue), {0, 200});
     AddScreenButton(menu, "options", this, eng::menuHandler(&CMainScene::OnOptions), {0, 150});
     AddScreenButton(menu, "review", this, eng::menuHandler(&CMainScene::OnUrl), {0, 100});

@@ -4,22 +4,23 @@
 #include <string>
 
 #include "app/CSceneCallBack.h"
-#include "core/CAudio.h"
 #include "core/Adapt.h"
+#include "core/CAudio.h"
+#include "core/Design.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/MenuItem.h"
 #include "rules/CItemData.h"
 #include "rules/CSkillData.h"
+#include "screens/ScreenMenu.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
-#include "screens/ScreenMenu.h"
 
 CSaveDataScene::CSaveDataScene(CSceneCallBack* owner) : m_owner(owner) {
     eng::KeyDispatcher::shared().addDelegate(this);
     eng::Menu* menu = AddScreenMenu(this);
     AddScreenButton(menu, "close", this, eng::menuHandler(&CSaveDataScene::OnClose), AdaptPoint({20, 300}));
     AddScreenButton(menu, "savedataframe", this, eng::menuHandler(&CSaveDataScene::OnBeginner), {80, 150});
-    AddScreenButton(menu, "savedataframe", this, eng::menuHandler(&CSaveDataScene::OnExpert), {240, 150});
+    AddScreenButton(menu, "savedataframe", this, eng::menuHandler(&CSaveDataScene::OnExpert), {kDesignCentreX, 150});
     AddScreenButton(menu, "savedataframe", this, eng::menuHandler(&CSaveDataScene::OnMaster), {400, 150});
 }
 

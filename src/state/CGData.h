@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "rules/Item.h"
+#include "attr/Item.h"
 #include "state/CGDataCallBack.h"
 #include "state/Entry.h"
 #include "state/MapData.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CAudio.h"
+#include "core/Design.h"
 #include "core/TouchHelper.h"
 #include "engine/ColorLayer.h"
 #include "engine/Director.h"
@@ -116,7 +117,7 @@ private:
 // The box's layout and timing.
 namespace msgbox {
 constexpr int kPriority = -129;
-constexpr float kRestX = 240, kRestY = 160;
+constexpr float kRestX = kDesignCentreX, kRestY = kDesignCentreY;
 constexpr float kLift = 300, kBounce = 60;
 constexpr float kDropTime = 0.5f, kBounceTime = 1.0f / 6;
 constexpr int kZ = 10;
@@ -140,7 +141,7 @@ CMessageBox<Callback>::~CMessageBox() {
 
 template <typename Callback>
 void CMessageBox<Callback>::MakeDim(unsigned char alpha) {
-    m_dim = eng::ColorLayer::create({64, 64, 64, alpha}, 480, 320);
+    m_dim = eng::ColorLayer::create({64, 64, 64, alpha}, kDesignWidth, kDesignHeight);
     if (m_parent) m_parent->addChild(m_dim.get(), msgbox::kZ);
 }
 

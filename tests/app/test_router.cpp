@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "RouterTest.h"
 #include "app/CCompanyScene.h"
 #include "app/CSceneMgr.h"
 #include "app/GameApplication.h"
@@ -21,6 +20,7 @@
 #include "screens/CSaveDataScene.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "support/RouterTest.h"
 #include "util/Random48.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "RouterTest.h"
 #include "app/CSceneCallBack.h"
 #include "app/CSceneMgr.h"
 #include "battlescene/BattleScene.h"
@@ -16,6 +15,7 @@
 #include "screens/CSaveDataScene.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "support/RouterTest.h"
 
 namespace {
 

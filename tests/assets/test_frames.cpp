@@ -13,6 +13,7 @@
 #include "rules/CSkillData.h"
 #include "rules/CSoliderData.h"
 #include "rules/SkillType.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -25,18 +26,18 @@ struct Named {
 };
 
 // The game's own frame manager on the data set's sheets.
-class AssetFrames : public ::testing::Test {
+class AssetFrames : public EngineTest {
 protected:
     void SetUp() override {
-        eng::Director::shared().reset();
+        EngineTest::SetUp();
         m_root = eng::FileUtils::shared().assetRoot();
         eng::FileUtils::shared().setAssetRoot(TD_TEST_ASSET_DIR);
         frames = std::make_unique<CFrameMgr>();
     }
     void TearDown() override {
         frames.reset();
-        eng::Director::shared().reset();
         eng::FileUtils::shared().setAssetRoot(m_root);
+        EngineTest::TearDown();
     }
 
     // Whether the game finds the group as its users ask for it.

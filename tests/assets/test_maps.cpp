@@ -6,6 +6,7 @@
 
 #include "AssetAudit.h"
 #include "battledata/CBattleData.h"
+#include "battlemodel/CEnemy.h"
 #include "battlemodel/CMapGrid.h"
 #include "battlemodel/CMapLayer.h"
 #include "engine/Director.h"
@@ -13,6 +14,7 @@
 #include "engine/TileMap.h"
 #include "state/CGData.h"
 #include "state/Entry.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -25,10 +27,10 @@ std::vector<int> LayerTiles(const eng::TileMapInfo& map, const char* name) {
 
 // A battle map loaded as the battle loads it: the engine's tile map and the game's map layer over
 // it, with the world map's highland threshold in the live values.
-class AssetMapLayer : public ::testing::Test {
+class AssetMapLayer : public EngineTest {
 protected:
     void SetUp() override {
-        eng::Director::shared().reset();
+        EngineTest::SetUp();
         m_root = eng::FileUtils::shared().assetRoot();
         eng::FileUtils::shared().setAssetRoot(TD_TEST_ASSET_DIR);
         const CIni world = audit::Table("worldmap.txt");
@@ -39,8 +41,8 @@ protected:
         layer.reset();
         tileMap = nullptr;
         CGData::Instance().Reset();
-        eng::Director::shared().reset();
         eng::FileUtils::shared().setAssetRoot(m_root);
+        EngineTest::TearDown();
     }
     // Loads battle's map; false (with the test failed) when the engine cannot.
     bool Load(int battle) {

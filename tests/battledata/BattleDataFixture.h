@@ -12,10 +12,11 @@
 #include "battledata/CBattleData.h"
 #include "battlemodel/CWave.h"
 #include "datafile/CIni.h"
-#include "util/Random48.h"
 #include "state/CGData.h"
 #include "state/CGDataCallBack.h"
 #include "state/CGStorageData.h"
+#include "support/EngineTest.h"
+#include "util/Random48.h"
 
 // Records every notice as "name:value".
 class NoticeLog : public CGDataCallBack {
@@ -42,9 +43,10 @@ inline long NextScriptedDraw() {
     return v;
 }
 
-class BattleDataTest : public ::testing::Test {
+class BattleDataTest : public EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         CGData::Instance().Reset();
         CGStorageData::Instance().Reset();
         ScriptedDraws().clear();
@@ -54,6 +56,7 @@ protected:
         CGData::Instance().Leave(&log);
         Random48::SetSource(nullptr);
         CGData::Instance().Reset();
+        EngineTest::TearDown();
     }
 
     // Battle data of the table text in the mode.

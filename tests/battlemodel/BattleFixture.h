@@ -12,9 +12,9 @@
 #include "engine/Audio.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
-#include "foundation/EngineTest.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "support/EngineTest.h"
 
 class BattleFixture : public EngineTest {
 protected:

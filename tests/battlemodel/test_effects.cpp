@@ -19,7 +19,7 @@
 #include "core/CFrameMgr.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
-#include "foundation/EngineTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

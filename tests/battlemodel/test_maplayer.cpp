@@ -8,8 +8,8 @@
 #include "engine/Sprite.h"
 #include "engine/TileLayer.h"
 #include "engine/TileMap.h"
-#include "foundation/EngineTest.h"
 #include "state/CGData.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
 #include "engine/Animate.h"
 #include "engine/BezierTo.h"
 #include "engine/CallFunction.h"
@@ -20,6 +19,7 @@
 #include "engine/Speed.h"
 #include "engine/Sprite.h"
 #include "engine/StretchTo.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -78,9 +78,9 @@ TEST_F(Actions, FirstStepComesInTheNextFrameWithItsWholeDt) {
     Node* n = addNode();
     n->runAction(MoveBy::create(1, {10, 0}));
     expectNear(n->position(), {0, 0});
-    frames(1, 0.25f);
+    Step(1, 0.25f);
     expectNear(n->position(), {2.5f, 0});
-    frames(3, 0.25f);
+    Step(3, 0.25f);
     expectNear(n->position(), {10, 0});
     EXPECT_EQ(n->runningActionCount(), 0u);
 }
@@ -93,11 +93,11 @@ TEST_F(Actions, MovesPlaceAndBezier) {
     b->runAction(Place::create({7, 8}));
     Node* c = addNode();
     c->runAction(BezierTo::create(1, {0, 100}, {100, 100}, {100, 0}));
-    frames(1, 0.5f);
+    Step(1, 0.5f);
     expectNear(a->position(), {15, 20});
     expectNear(b->position(), {7, 8});
     expectNear(c->position(), {50, 75});
-    frames(1, 0.5f);
+    Step(1, 0.5f);
     expectNear(c->position(), {100, 0});
 }
 
@@ -106,14 +106,14 @@ TEST_F(Actions, ZeroLengthStepBetweenMovesFiresOnceAtTheBoundary) {
     Node* n = addNode();
     n->runAction(Sequence::create({autoreleased(new LoggedMove("a", 1, {10, 0}, &log)), probe([&] { log.push_back("call at " + std::to_string(int(n->position().x))); }),
                                    autoreleased(new LoggedMove("b", 1, {0, 10}, &log))}));
-    frames(1, 0.6f);
+    Step(1, 0.6f);
     EXPECT_EQ(log, (std::vector<std::string>{"a start"}));
     log.clear();
-    frames(1, 0.6f);  // crosses the boundary: leftover 0.2 s goes to b
+    Step(1, 0.6f);  // crosses the boundary: leftover 0.2 s goes to b
     EXPECT_EQ(log, (std::vector<std::string>{"a 1", "a stop", "call at 10", "b start"}));
     expectNear(n->position(), {10, 2});
     log.clear();
-    frames(2, 0.6f);
+    Step(2, 0.6f);
     EXPECT_EQ(log, (std::vector<std::string>{"b 1", "b stop"}));
     expectNear(n->position(), {10, 10});
 }
@@ -123,9 +123,9 @@ TEST_F(Actions, SequenceStoppedEarlyStopsOnlyTheRunningStep) {
     Node* n = addNode();
     n->runAction(Sequence::create({autoreleased(new LoggedMove("a", 1, {10, 0}, &log)), probe([&] { log.push_back("call"); }),
                                    autoreleased(new LoggedMove("b", 1, {0, 10}, &log))}));
-    frames(1, 0.5f);
+    Step(1, 0.5f);
     n->stopAllActions();
-    frames(3, 0.5f);
+    Step(3, 0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"a start", "a stop"}));
 }
 
@@ -135,10 +135,10 @@ TEST_F(Actions, StopAllCancelsPendingZeroLengthActions) {
     n->runAction(probe([&] { ++calls; }));
     n->runAction(CallFunction::create([&] { ++calls; }));
     n->stopAllActions();
-    frames(2);
+    Step(2, 0.1f);
     EXPECT_EQ(calls, 0);
     n->runAction(probe([&] { ++calls; }));
-    frames(2);
+    Step(2, 0.1f);
     EXPECT_EQ(calls, 1);
 }
 
@@ -146,7 +146,7 @@ TEST_F(Actions, SequenceOfZeroLengthStepsRunsAllAtOnceInOrder) {
     std::string log;
     Node* n = addNode();
     n->runAction(Sequence::create({probe([&] { log += "1"; }), Delay::create(0), probe([&] { log += "2"; })}));
-    frames(1);
+    Step(1, 0.1f);
     EXPECT_EQ(log, "12");
 }
 
@@ -157,7 +157,7 @@ TEST_F(Actions, CallbackThatRemovesItsNodeIsSafe) {
     n->runAction(Sequence::create({MoveBy::create(0.1f, {1, 0}), probe([n] { n->removeFromParent(); }),
                                    CallFunction::create([&] { ++after; })}));
     n->runAction(MoveBy::create(1, {1, 0}));
-    frames(1);
+    Step(1, 0.1f);
     EXPECT_TRUE(gone);
     EXPECT_EQ(after, 0);
 }
@@ -176,7 +176,7 @@ TEST_F(Actions, CallbackThatDeletesTheOwnerIsSafe) {
     int later = 0;
     owner->node->runAction(Sequence::create({Delay::create(0.1f), probe([&] { owner.reset(); }), CallFunction::create([&] { ++later; })}));
     owner->node->runAction(Sequence::create({Delay::create(0.1f), CallFunction::create([&] { ++later; })}));
-    frames(3);
+    Step(3, 0.1f);
     EXPECT_EQ(owner, nullptr);
     EXPECT_EQ(later, 0);
 }
@@ -188,7 +188,7 @@ TEST_F(Actions, CallbackThatDeletesTheNodeByHandIsSafe) {
     std::unique_ptr<Tracked> holder(n);
     n->runAction(Sequence::create({Delay::create(0.1f), probe([&] { holder.reset(); }), MoveBy::create(1, {1, 1})}));
     n->runAction(MoveBy::create(1, {1, 1}));
-    frames(3);
+    Step(3, 0.1f);
     EXPECT_EQ(scene->childCount(), 0u);
 }
 
@@ -203,7 +203,7 @@ TEST_F(Actions, DeletingTheNodeByHandInsideNestedActionsEndsThemAll) {
                                     }),
                                     MoveBy::create(0.1f, {1, 0})});
     n->runAction(Speed::create(RepeatForever::create(Repeat::create(Spawn::create({chain}), 2)), 1));
-    frames(4, 0.15f);
+    Step(4, 0.15f);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(scene->childCount(), 0u);
 }
@@ -215,9 +215,9 @@ TEST_F(Actions, CallbackThatRunsNewActionsOnItsNode) {
         if (++calls < 3) n->runAction(CallFunction::create(again));
     };
     n->runAction(CallFunction::create(again));
-    frames(1);
+    Step(1, 0.1f);
     EXPECT_EQ(calls, 1) << "an action run during a frame steps in the next";
-    frames(5);
+    Step(5, 0.1f);
     EXPECT_EQ(calls, 3);
 }
 
@@ -225,16 +225,16 @@ TEST_F(Actions, SpeedRateCanChangeWhileRunning) {
     Node* n = addNode();
     Speed* speed = Speed::create(MoveBy::create(2, {20, 0}), 2);
     n->runAction(speed);
-    frames(1, 0.25f);
+    Step(1, 0.25f);
     expectNear(n->position(), {5, 0});
     speed->setRate(0);
-    frames(4, 0.25f);
+    Step(4, 0.25f);
     expectNear(n->position(), {5, 0});
     speed->setRate(0.5f);
-    frames(2, 0.5f);
+    Step(2, 0.5f);
     expectNear(n->position(), {10, 0});
     speed->setRate(4);
-    frames(1, 0.5f);
+    Step(1, 0.5f);
     expectNear(n->position(), {20, 0});
     EXPECT_EQ(n->runningActionCount(), 0u) << "done when the inner action is";
 }
@@ -249,7 +249,7 @@ TEST_F(Actions, RepeatRepeatForeverAndSpawn) {
     Node* c = addNode();
     int spawned = 0;
     c->runAction(Spawn::create({MoveBy::create(1, {1, 0}), Sequence::create({Delay::create(2), probe([&] { ++spawned; })})}));
-    frames(5, 0.5f);
+    Step(5, 0.5f);
     EXPECT_EQ(passes, 2);
     expectNear(a->position(), {2.5f, 0});
     EXPECT_EQ(loops, 2);
@@ -257,7 +257,7 @@ TEST_F(Actions, RepeatRepeatForeverAndSpawn) {
     expectNear(c->position(), {1, 0});
     EXPECT_EQ(spawned, 1);
     EXPECT_EQ(c->runningActionCount(), 0u);
-    frames(2, 0.5f);
+    Step(2, 0.5f);
     EXPECT_EQ(passes, 3);
     EXPECT_EQ(a->runningActionCount(), 0u);
     EXPECT_EQ(b->runningActionCount(), 1u);
@@ -273,13 +273,13 @@ TEST_F(Actions, FollowEndsWhenTheFollowedNodeGoes) {
     Node* follower = addNode();
     leader->setPosition(10, 10);
     follower->runAction(FollowNode::create(leader, {0, 5}));
-    frames(1);
+    Step(1, 0.1f);
     expectNear(follower->position(), {110, 15});
     leader->setPosition(20, 10);
-    frames(1);
+    Step(1, 0.1f);
     expectNear(follower->position(), {120, 15});
     owner.reset();
-    frames(1);
+    Step(1, 0.1f);
     EXPECT_EQ(follower->runningActionCount(), 0u);
     expectNear(follower->position(), {120, 15});
 }
@@ -289,9 +289,9 @@ TEST_F(Actions, RotateTowardsAndStretchTo) {
     goal->setPosition(100, 100);
     Node* arrow = addNode();
     arrow->runAction(RotateTowards::create(1, goal));
-    frames(1, 0.5f);
+    Step(1, 0.5f);
     EXPECT_NEAR(arrow->rotation(), -22.5f, 1e-3);
-    frames(1, 0.5f);
+    Step(1, 0.5f);
     EXPECT_NEAR(arrow->rotation(), -45, 1e-3) << "clockwise degrees: up-right is −45";
 
     Sprite* beam = Sprite::create();
@@ -299,7 +299,7 @@ TEST_F(Actions, RotateTowardsAndStretchTo) {
     scene->addChild(beam);
     goal->setPosition(0, 30);
     beam->runAction(StretchTo::create(1, {0, 0}, goal));
-    frames(1, 0.5f);
+    Step(1, 0.5f);
     EXPECT_NEAR(beam->scaleX(), 3, 1e-4);
     EXPECT_NEAR(beam->rotation(), -90, 1e-3);
     expectNear(beam->position(), {0, 15});
@@ -318,12 +318,12 @@ TEST_F(Actions, AnimateShowsFramesAndPicksUpAReplacedList) {
     scene->addChild(s);
     Animation* walk = Animation::create(framesNamed({0, 8, 16, 24}), 0.25f);
     s->runAction(Animate::create(walk));
-    frames(1, 0.3f);
+    Step(1, 0.3f);
     EXPECT_EQ(s->textureRect().origin.x, 8);
     walk->setFrames(framesNamed({100, 108, 116, 124}));
-    frames(1, 0.3f);
+    Step(1, 0.3f);
     EXPECT_EQ(s->textureRect().origin.x, 116);
-    frames(3, 0.3f);
+    Step(3, 0.3f);
     EXPECT_EQ(s->textureRect().origin.x, 124) << "the last frame stays";
 }
 
@@ -332,20 +332,20 @@ TEST_F(Actions, TwoAnimationsOnOneSpriteRunInStartOrder) {
     scene->addChild(s);
     s->runAction(Animate::create(framesNamed({0, 1}), 1));
     s->runAction(Animate::create(framesNamed({50, 51}), 1));
-    frames(1, 0.5f);
+    Step(1, 0.5f);
     EXPECT_EQ(s->textureRect().origin.x, 50);
 }
 
 TEST_F(Actions, ActionsOfANodeOutsideTheSceneWait) {
     Ref<Node> n = Node::create();
     n->runAction(MoveBy::create(1, {10, 0}));
-    frames(2, 0.25f);
+    Step(2, 0.25f);
     expectNear(n->position(), {0, 0});
     scene->addChild(n.get());
-    frames(1, 0.25f);
+    Step(1, 0.25f);
     expectNear(n->position(), {2.5f, 0});
     Director::shared().pause();
-    frames(2, 0.25f);
+    Step(2, 0.25f);
     expectNear(n->position(), {2.5f, 0});
 }
 
@@ -356,10 +356,10 @@ TEST_F(Actions, BoundariesReachedBySmallFramesAreNotLate) {
     n->runAction(Repeat::create(Sequence::create({Delay::create(1.0f / 3), probe([&] { ++rep; })}), 3));
     Node* m = addNode();
     m->runAction(MoveBy::create(1, {1, 0}));
-    frames(59, 1.0f / 60);
+    Step(59, 1.0f / 60);
     EXPECT_EQ(seq, 0);
     EXPECT_EQ(rep, 2);
-    frames(1, 1.0f / 60);
+    Step(1, 1.0f / 60);
     EXPECT_EQ(seq, 1);
     EXPECT_EQ(rep, 3);
     EXPECT_EQ(m->position(), Point(1, 0));

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
 #include "engine/ActionManager.h"
 #include "engine/CallFunction.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -157,7 +157,7 @@ TEST_F(Frames, IntervalSelectorsGetTheElapsedTime) {
     auto* t = autoreleased(new Ticker);
     scene->addChild(t);
     t->schedule(&Ticker::tick, 0.25f);
-    frames(6, 0.1f);  // the first frame enters the scene
+    Step(6, 0.1f);  // the first frame enters the scene
     EXPECT_EQ(t->seen.size(), 1u);
     t->unschedule(&Ticker::tick);
     EXPECT_FALSE(t->isScheduled(&Ticker::tick));
@@ -166,22 +166,22 @@ TEST_F(Frames, IntervalSelectorsGetTheElapsedTime) {
 TEST_F(Frames, SelectorsWaitUntilTheNodeEntersAndGoAtCleanup) {
     Ref<Ticker> t = autoreleased(new Ticker);
     t->schedule(&Ticker::tick);
-    frames(2);
+    Step(2, 0.1f);
     EXPECT_TRUE(t->seen.empty());
     Ref<Scene> scene = Scene::create();
     scene->addChild(t.get());
     Director::shared().runWithScene(scene.get());
-    frames(3);
+    Step(3, 0.1f);
     EXPECT_EQ(t->seen.size(), 2u);
     t->removeFromParent(false);
-    frames(2);
+    Step(2, 0.1f);
     EXPECT_EQ(t->seen.size(), 2u);
     scene->addChild(t.get());
-    frames(1);
+    Step(1, 0.1f);
     EXPECT_EQ(t->seen.size(), 3u);
     t->removeFromParent(true);
     scene->addChild(t.get());
-    frames(2);
+    Step(2, 0.1f);
     EXPECT_EQ(t->seen.size(), 3u);
 }
 

@@ -1,8 +1,8 @@
-#include "EngineTest.h"
 #include "engine/DrawRecord.h"
 #include "engine/Drawing.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -34,7 +34,7 @@ TEST_F(Drawing, EachFrameRecordsTheCallsOfItsVisibleNodes) {
     scene->addChild(circle, 2);
     circle->release();
     Director::shared().runWithScene(scene);
-    frames(1);
+    Step(1, 0.1f);
 
     const auto& calls = DrawRecord::shared().calls();
     ASSERT_EQ(calls.size(), 8u);
@@ -55,10 +55,10 @@ TEST_F(Drawing, EachFrameRecordsTheCallsOfItsVisibleNodes) {
     EXPECT_EQ(c.segments, 400);
     EXPECT_FALSE(c.lineToCentre);
 
-    frames(1);
+    Step(1, 0.1f);
     EXPECT_EQ(DrawRecord::shared().circles().size(), 1u) << "a new frame starts a new record";
     EXPECT_EQ(DrawRecord::shared().frame(), Director::shared().frameCount());
     scene->setVisible(false);
-    frames(1);
+    Step(1, 0.1f);
     EXPECT_TRUE(DrawRecord::shared().calls().empty());
 }

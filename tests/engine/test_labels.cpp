@@ -1,11 +1,11 @@
 #include <cmath>
 #include <string>
 
-#include "EngineTest.h"
 #include "engine/AtlasLabel.h"
 #include "engine/FreeTypeMetrics.h"
 #include "engine/TextLabel.h"
 #include "engine/TextMetrics.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
@@ -10,6 +9,7 @@
 #include "engine/SpriteMenuItem.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/TouchDriver.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -54,7 +54,7 @@ protected:
         menu = Menu::create();
         scene->addChild(menu, 1);
         Director::shared().runWithScene(scene);
-        frames(1);
+        Step(1, 0.1f);
     }
     SpriteMenuItem* addItem(Point at, float w = 60, float h = 30, Menu* into = nullptr) {
         SpriteMenuItem* item =
@@ -176,7 +176,7 @@ TEST_F(Menus, AHandlerMayDestroyTheMenu) {
         Director::shared().replaceScene(Scene::create());
     };
     touch.tap({100, 100});
-    frames(2);
+    Step(2, 0.1f);
     EXPECT_EQ(receiver.senders.size(), 1u);
     EXPECT_EQ(TouchDispatcher::shared().delegateCount(), 0u);
 }
@@ -228,7 +228,7 @@ TEST_F(Menus, TouchEnabledLayersRegisterWhileTheyRun) {
     layer->setTouchEnabled(true);
     EXPECT_TRUE(TouchDispatcher::shared().hasDelegate(layer));
     Director::shared().replaceScene(Scene::create());
-    frames(1);
+    Step(1, 0.1f);
     EXPECT_EQ(TouchDispatcher::shared().delegateCount(), 0u);
 }
 

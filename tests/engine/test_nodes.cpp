@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 
-#include "EngineTest.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/ColorLayer.h"
 #include "engine/Layer.h"
@@ -10,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -210,16 +210,16 @@ TEST_F(Nodes, RemovalWithoutCleanupKeepsActionsForLater) {
     a->runAction(MoveBy::create(1, {10, 0}));
     b->runAction(MoveBy::create(1, {10, 0}));
     scene->removeAllChildren(false);
-    frames(2, 0.25f);
+    Step(2, 0.25f);
     EXPECT_EQ(a->position(), Point(0, 0)) << "paused while out of the scene";
     scene->addChild(a.get());
-    frames(1, 0.25f);
+    Step(1, 0.25f);
     EXPECT_EQ(a->position(), Point(2.5f, 0));
     scene->removeChild(a.get(), true);
     scene->addChild(a.get());
     scene->addChild(b.get());
     b->removeFromParent(true);
-    frames(1, 0.25f);
+    Step(1, 0.25f);
     EXPECT_EQ(a->position(), Point(2.5f, 0));
     EXPECT_EQ(a->runningActionCount() + b->runningActionCount(), 0u);
 }

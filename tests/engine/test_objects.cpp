@@ -1,6 +1,6 @@
-#include "EngineTest.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Ref.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 

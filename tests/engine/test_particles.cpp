@@ -1,7 +1,7 @@
-#include "EngineTest.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -23,7 +23,7 @@ protected:
         EngineTest::SetUp();
         scene = Scene::create();
         Director::shared().runWithScene(scene);
-        frames(1);
+        Step(1, 0.1f);
     }
     Scene* scene = nullptr;
 };
@@ -38,16 +38,16 @@ TEST_F(Particles, AGeneralEmitterKeepsItsRecordAndEndsWithoutLeaving) {
     star->release();
     emitter->setTexture(star.get());
     EXPECT_TRUE(emitter->isActive());
-    frames(3, 0.1f);
+    Step(3, 0.1f);
     EXPECT_EQ(emitter->elapsed(), 0) << "not in the scene: it waits";
 
     scene->addChild(emitter, 10);
-    frames(1, 0.004f);
+    Step(1, 0.004f);
     EXPECT_TRUE(emitter->isActive());
-    frames(2, 0.004f);
+    Step(2, 0.004f);
     EXPECT_FALSE(emitter->isActive());
     EXPECT_FLOAT_EQ(emitter->elapsed(), 0.012f);
-    frames(5);
+    Step(5, 0.1f);
     EXPECT_EQ(emitter->parent(), scene) << "its owner removes it";
     EXPECT_EQ(emitter->texture(), star.get());
     emitter->resetSystem();
@@ -62,7 +62,7 @@ TEST_F(Particles, WeatherRunsForEver) {
         weather->setPosition(240, 320);
         scene->addChild(weather, 1);
     }
-    frames(100, 1.0f);
+    Step(100, 1.0f);
     for (Node* child : scene->children()) {
         auto* weather = static_cast<ParticleEmitter*>(child);
         EXPECT_TRUE(weather->isActive());

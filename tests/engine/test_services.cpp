@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/MessageBox.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 

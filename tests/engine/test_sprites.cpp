@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <string>
 
-#include "EngineTest.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/BatchNode.h"
 #include "engine/FrameList.h"
@@ -9,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "EngineTest.h"
 #include "engine/TileLayer.h"
 #include "engine/TileMap.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
-#include "support/TempDir.h"
 #include "core/CAudio.h"
 #include "core/CGOptions.h"
 #include "core/WritablePath.h"
 #include "engine/Audio.h"
 #include "engine/FileUtils.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "EngineTest.h"
 #include "core/CAnimation.h"
 #include "core/CBase.h"
 #include "core/CFrameMgr.h"
 #include "core/CUnit.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "EngineTest.h"
 #include "core/CFrameMgr.h"
 #include "engine/BatchNode.h"
+#include "support/EngineTest.h"
 
 namespace {
 

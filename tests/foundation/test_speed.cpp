@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "EngineTest.h"
 #include "core/CAnimation.h"
 #include "core/CBase.h"
 #include "core/CFrameMgr.h"
@@ -10,6 +9,7 @@
 #include "engine/Layer.h"
 #include "engine/Speed.h"
 #include "engine/Sprite.h"
+#include "support/EngineTest.h"
 
 namespace {
 

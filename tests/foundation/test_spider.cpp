@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "EngineTest.h"
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "support/EngineTest.h"
 #include "util/BindMember.h"
 #include "util/CSpiderAction.h"
 

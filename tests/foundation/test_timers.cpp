@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "EngineTest.h"
 #include "core/CTimerMgr.h"
 #include "core/TimeCallback.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "EngineTest.h"
 #include "core/Adapt.h"
 #include "core/TouchHelper.h"
 #include "engine/Touch.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "rules/CSkillData.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "support/EngineTest.h"
 
 // The fixture table of that file name, parsed as plain text.
 inline CIni FixtureTable(const std::string& name) {
@@ -20,9 +21,10 @@ inline CIni FixtureTable(const std::string& name) {
 }
 
 // Fresh live values and open slot, the fixture item and skill tables in the singletons.
-class RulesTest : public ::testing::Test {
+class RulesTest : public EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         Clear();
         CIni items = FixtureTable("item.txt");
         CItemData::Instance().Load(items);
@@ -34,6 +36,7 @@ protected:
         CIni none = CIni::FromText("");
         CItemData::Instance().Load(none);
         CSkillData::Instance().Load(none);
+        EngineTest::TearDown();
     }
 
 private:

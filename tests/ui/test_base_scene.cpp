@@ -34,7 +34,7 @@ protected:
         AddFrame("back.png", 50, 50);
         screen = eng::autoreleased(new Screen(&closes, &destroyed));
         eng::Director::shared().replaceScene(screen);
-        Frames(1);
+        Step(1);
     }
     void TapClose() { eng::TouchDriver().tap({20, 295}); }
     bool Back() { return eng::KeyDispatcher::shared().keyDown(eng::KeyBack); }
@@ -98,7 +98,7 @@ TEST_F(ItemScene, DestructionLeavesBothDispatchers) {
     const eng::TouchDelegate* asTouch = screen;
     const eng::KeyDelegate* asKey = screen;
     eng::Director::shared().replaceScene(eng::Scene::create());
-    Frames(2);
+    Step(2);
     ASSERT_TRUE(destroyed);
     EXPECT_FALSE(eng::TouchDispatcher::shared().hasDelegate(asTouch));
     EXPECT_FALSE(eng::KeyDispatcher::shared().hasDelegate(asKey));

@@ -33,10 +33,10 @@ TEST_F(HpBar, FollowsItsTargetCentreWhateverTheTargetsAnchor) {
     auto bar = Bar(100);
     EXPECT_FLOAT_EQ(bar->GetSprite()->anchorPoint().x, 0.5f + -15.0f / 40);
     EXPECT_FLOAT_EQ(bar->GetSprite()->anchorPoint().y, 0.5f + -25.0f / 6);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(bar->GetSprite()->position(), eng::Point(200, 125));
     enemy->setPosition(260, 90);
-    Frames(1);
+    Step(1);
     EXPECT_EQ(bar->GetSprite()->position(), eng::Point(260, 115));
     // The bar's centre sits on the target's centre plus the offset.
     const eng::Sprite* s = bar->GetSprite();
@@ -46,7 +46,7 @@ TEST_F(HpBar, FollowsItsTargetCentreWhateverTheTargetsAnchor) {
 
 TEST_F(HpBar, ShrinksFromTheRightKeepingItsLeftEnd) {
     auto bar = Bar(200);
-    Frames(2);
+    Step(2);
     const float left = LeftEnd(*bar);
     EXPECT_EQ(bar->Hurt(100), 100);
     EXPECT_EQ(bar->GetSprite()->textureRect(), eng::Rect(8, 16, 20, 6));

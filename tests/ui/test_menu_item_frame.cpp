@@ -121,11 +121,11 @@ TEST_F(FramedItem, SetAnimationLoopsTheNormalPicture) {
     CMenuItemFrame* item = Make("anim");
     scene->addChild(eng::Menu::createWithItem(item));
     item->SetAnimation(spin.c_str(), 0.1f);
-    Frames(1, 0.05f);
+    Step(1, 0.05f);
     EXPECT_EQ(item->GetSprite()->displayFrame(), a);
-    Frames(1, 0.1f);
+    Step(1, 0.1f);
     EXPECT_EQ(item->GetSprite()->displayFrame(), b);
-    Frames(1, 0.1f);  // and round again
+    Step(1, 0.1f);  // and round again
     EXPECT_EQ(item->GetSprite()->displayFrame(), a);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/TouchDriver.h"
 #include "state/CGData.h"
 #include "ui/CDefMessageBox.h"
+#include "ui/CInfoDialog.h"
 #include "ui/CMessageBox.h"
 #include "util/BindMember.h"
 
@@ -143,22 +144,22 @@ TEST_F(MessageBox, DropsInWithABounceAndASound) {
     eng::Node* panel = Panel(box);
     EXPECT_EQ(panel->position(), eng::Point(240, 460));
     EXPECT_EQ(Effects("messagebox.wav"), 1);
-    Frames(30);
+    Step(30);
     EXPECT_NEAR(panel->position().y, 160, 1e-3);
-    Frames(10);
+    Step(10);
     EXPECT_NEAR(panel->position().y, 220, 1e-3);
-    Frames(kDropFrames - 41);
+    Step(kDropFrames - 41);
     EXPECT_FALSE(box->IsReady());
-    Frames(1);
+    Step(1);
     EXPECT_NEAR(panel->position().y, 160, 1e-3);
     EXPECT_TRUE(box->IsReady());
 }
 
 TEST_F(MessageBox, ATapWhileDroppingInIsClaimedAndLost) {
     Box* box = Open();
-    Frames(10);
+    Step(10);
     Tap(kOk);
-    Frames(kDropFrames + kFlyFrames);
+    Step(kDropFrames + kFlyFrames);
     EXPECT_TRUE(owner.results.empty());
     EXPECT_FALSE(box->IsClosing());
     EXPECT_EQ(below.seen, 0);
@@ -169,14 +170,14 @@ TEST_F(MessageBox, AButtonAtRestFliesThePanelOutThenCallsBack) {
     Box* box = Open();
     eng::Node* panel = Panel(box);
     eng::Node* dim = parent->children()[0];
-    Frames(kDropFrames);
+    Step(kDropFrames);
     Tap(kOk);
     EXPECT_EQ(Effects("click.wav"), 1);
     EXPECT_TRUE(box->IsClosing());
-    Frames(kFlyFrames - 1);
+    Step(kFlyFrames - 1);
     EXPECT_TRUE(owner.results.empty());
     EXPECT_GT(panel->position().y, 400);
-    Frames(1);
+    Step(1);
     EXPECT_EQ(owner.results, std::vector<int>{1});
     EXPECT_FALSE(box->IsShown());
     EXPECT_FALSE(OnScreen(dim));
@@ -190,17 +191,17 @@ TEST_F(MessageBox, AButtonAtRestFliesThePanelOutThenCallsBack) {
 
 TEST_F(MessageBox, TwoQuickTapsGiveOneCallbackWithTheFirstButton) {
     Open();
-    Frames(kDropFrames);
+    Step(kDropFrames);
     Tap(kCancel);
     Tap(kOk);
-    Frames(kFlyFrames * 2);
+    Step(kFlyFrames * 2);
     EXPECT_EQ(owner.results, std::vector<int>{2});
     EXPECT_EQ(Effects("click.wav"), 1);
 }
 
 TEST_F(MessageBox, TouchesOffTheButtonsReachNothingBelow) {
     Box* box = Open();
-    Frames(kDropFrames);
+    Step(kDropFrames);
     for (eng::Point p : {kOutside, kOnPanel}) Tap(p);
     EXPECT_EQ(below.seen, 0);
     EXPECT_TRUE(owner.results.empty());
@@ -233,7 +234,7 @@ TEST_F(MessageBox, ASecondFingerOnAButtonReachesNothingBelow) {
 TEST_F(MessageBox, WithoutButtonsOrDimmingEveryTouchIsStillClaimed) {
     Box* box = Open(nullptr, nullptr, 0);
     EXPECT_EQ(dynamic_cast<eng::ColorLayer*>(parent->children()[0])->fillColor().a, 0);
-    Frames(kDropFrames);
+    Step(kDropFrames);
     for (eng::Point p : {kOk, kOutside, kOnPanel}) Tap(p);
     EXPECT_EQ(below.seen, 0);
     EXPECT_TRUE(box->IsShown());
@@ -266,27 +267,27 @@ TEST_F(MessageBox, APauseNoticeThatResumesLetsTheButtonFlyOut) {
     Tap(kCancel);
     EXPECT_EQ(watch.notices, std::vector<int>{0});
     EXPECT_TRUE(owner.results.empty());
-    Frames(kFlyFrames);
+    Step(kFlyFrames);
     EXPECT_EQ(owner.results, std::vector<int>{2});
 }
 
 TEST_F(MessageBox, DeletedInMidFlightItNeverCallsBack) {
     Open();
-    Frames(kDropFrames);
+    Step(kDropFrames);
     Tap(kOk);
-    Frames(10);
+    Step(10);
     owner.box.reset();
     EXPECT_EQ(parent->childCount(), 0u);
-    Frames(kFlyFrames * 2);
+    Step(kFlyFrames * 2);
     EXPECT_TRUE(owner.results.empty());
 }
 
 TEST_F(MessageBox, ACallbackMayDeleteItsOwnBox) {
     owner.deleteInCallback = true;
     Open();
-    Frames(kDropFrames);
+    Step(kDropFrames);
     Tap(kOk);
-    Frames(kFlyFrames + 5);
+    Step(kFlyFrames + 5);
     EXPECT_EQ(owner.results, std::vector<int>{1});
     EXPECT_EQ(owner.box, nullptr);
     EXPECT_EQ(parent->childCount(), 0u);
@@ -324,10 +325,10 @@ TEST_F(MessageBox, ACallbackMayDeleteItsOwnBoxFromTheBoxsTouchHandling) {
         owner.results.clear();
         if (paused) eng::Director::shared().pause();
         owner.box = std::make_unique<TapBox>(parent, owner.Callback());
-        Frames(kDropFrames);
+        Step(kDropFrames);
         Tap(kOnPanel);  // while paused the callback runs inside the box's own touch-ended handler
         eng::Director::shared().resume();
-        Frames(kFlyFrames);
+        Step(kFlyFrames);
         EXPECT_EQ(owner.results, std::vector<int>{1}) << paused;
         EXPECT_EQ(owner.box, nullptr) << paused;
         EXPECT_EQ(parent->childCount(), 0u) << paused;
@@ -347,9 +348,9 @@ TEST_F(MessageBox, APauseNoticeMayDeleteTheBoxBeingTouched) {
 
 TEST_F(MessageBox, DeletingAHiddenBoxRemovesNothingMore) {
     Box* box = Open();
-    Frames(kDropFrames);
+    Step(kDropFrames);
     Tap(kOk);
-    Frames(kFlyFrames);
+    Step(kFlyFrames);
     ASSERT_FALSE(box->IsShown());
     eng::Node* other = eng::Node::create();
     parent->addChild(other, 10);
@@ -386,12 +387,25 @@ TEST_F(MessageBox, ThePlainBoxHasOneOkButton) {
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->childCount(), 1u);
     EXPECT_EQ(menu->children()[0]->position(), eng::Point(150, 32));
-    Frames(kDropFrames);
+    Step(kDropFrames);
     Tap(kOnPanel);
     EXPECT_TRUE(plain.IsShown());
     Tap({240, 92});
-    Frames(kFlyFrames);
+    Step(kFlyFrames);
     EXPECT_FALSE(plain.IsShown());
+}
+
+TEST_F(MessageBox, TheQuestionBoxOpensAndCallsBackWithTheTappedButton) {
+    auto dialog = std::make_unique<CInfoDialog<OwnerCallback>>("messagebox", parent, owner.Callback(), "ok", "cancel", 128);
+    owner.box = std::move(dialog);
+    Box* box = owner.box.get();
+    EXPECT_TRUE(box->IsShown());
+    EXPECT_TRUE(OnScreen(Panel(box)));
+    Step(kDropFrames);
+    Tap(kCancel);
+    Step(kFlyFrames);
+    EXPECT_EQ(owner.results, std::vector<int>{2});
+    EXPECT_FALSE(box->IsShown());
 }
 
 }  // namespace

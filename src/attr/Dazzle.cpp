@@ -1,7 +1,7 @@
-#include "rules/Dazzle.h"
+#include "attr/Dazzle.h"
 
+#include "attr/AttrLoad.h"
 #include "datafile/CRecord.h"
-#include "rules/AttrLoad.h"
 
 void Dazzle::Load(const CRecord& record, const std::string& key) {
     prob = record.ToInt(key + "_prob");

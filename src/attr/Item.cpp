@@ -1,7 +1,7 @@
-#include "rules/Item.h"
+#include "attr/Item.h"
 
-#include "rules/AttrLoad.h"
-#include "rules/NumberText.h"
+#include "attr/AttrLoad.h"
+#include "attr/NumberText.h"
 
 void Item::Load(const CRecord* source) {
     BaseAttr::Load(source);

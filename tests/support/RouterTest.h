@@ -12,10 +12,11 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
+#include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "util/WallClock.h"
 
-class RouterTest : public ::testing::Test {
+class RouterTest : public EngineTest {
 protected:
     static long& Now() {
         static long now = 1000000;
@@ -24,6 +25,7 @@ protected:
     static long ReadNow() { return Now(); }
 
     void SetUp() override {
+        EngineTest::SetUp();
         // The entry resolves assets under "assets"; the built assets are such a directory.
         const std::filesystem::path assets(TD_TEST_ASSET_DIR);
         ASSERT_EQ(assets.filename(), "assets");
@@ -32,12 +34,11 @@ protected:
         WallClock::SetSource(&ReadNow);
         eng::MessageBox::shared().reset();
     }
-    void TearDown() override { WallClock::SetSource(nullptr); }
-
-    // Runs frames of 1/60 s.
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) eng::Director::shared().step(1.0f / 60);
+    void TearDown() override {
+        WallClock::SetSource(nullptr);
+        EngineTest::TearDown();
     }
+
     // The texts sent with a title, in order.
     static std::vector<std::string> Sent(const std::string& title) {
         std::vector<std::string> texts;

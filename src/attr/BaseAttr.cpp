@@ -1,7 +1,7 @@
-#include "rules/BaseAttr.h"
+#include "attr/BaseAttr.h"
 
-#include "rules/AttrLoad.h"
-#include "rules/NumberText.h"
+#include "attr/AttrLoad.h"
+#include "attr/NumberText.h"
 
 using Globaldef::NumberText;
 

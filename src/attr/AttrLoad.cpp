@@ -1,6 +1,6 @@
-#include "rules/AttrLoad.h"
+#include "attr/AttrLoad.h"
 
-#include "rules/Truncate.h"
+#include "attr/Truncate.h"
 
 namespace Globaldef {
 

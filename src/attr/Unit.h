@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "rules/Truncate.h"
+#include "attr/Truncate.h"
 
 class CRecord;
 

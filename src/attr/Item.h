@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "rules/BaseAttr.h"
-#include "rules/TextColour.h"
+#include "attr/BaseAttr.h"
+#include "attr/TextColour.h"
 
 struct Item : BaseAttr {
     int buy_gold = 0;     // price in gold

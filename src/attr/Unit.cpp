@@ -1,7 +1,7 @@
-#include "rules/Unit.h"
+#include "attr/Unit.h"
 
-#include "rules/AttrLoad.h"
-#include "rules/NumberText.h"
+#include "attr/AttrLoad.h"
+#include "attr/NumberText.h"
 
 namespace {
 

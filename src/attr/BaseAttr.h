@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "rules/Dazzle.h"
-#include "rules/Poison.h"
-#include "rules/Unit.h"
+#include "attr/Dazzle.h"
+#include "attr/Poison.h"
+#include "attr/Unit.h"
 
 struct BaseAttr {
     Unit maxlevel;         // raises a soldier kind's highest level

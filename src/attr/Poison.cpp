@@ -1,7 +1,7 @@
-#include "rules/Poison.h"
+#include "attr/Poison.h"
 
+#include "attr/AttrLoad.h"
 #include "datafile/CRecord.h"
-#include "rules/AttrLoad.h"
 
 void Poison::Load(const CRecord& record, const std::string& key) {
     prob = record.ToInt(key + "_prob");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/Item.h"
+#include "attr/Item.h"
 
 namespace {
 
