@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
 #include "engine/CallFunction.h"
 #include "engine/Delay.h"
 #include "engine/KeyDelegate.h"
@@ -15,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/TouchDriver.h"
+#include "support/EngineTest.h"
 
 using namespace eng;
 
@@ -61,7 +61,7 @@ protected:
         EngineTest::SetUp();
         scene = Scene::create();
         Director::shared().runWithScene(scene.get());
-        frames(1);
+        Step(1, 0.1f);
     }
     // A probe on the scene, held by the scene alone.
     Probe* addProbe() {
@@ -98,8 +98,8 @@ TEST_F(Lifetime, AHandlerThatDropsItsObjectsLastReferenceFinishesFirst) {
              scene->addChild(menu);
          },
          [this] { touch.tap({50, 50}); }},
-        {"selector", [](Probe* p) { p->schedule(&Probe::tick); }, [] { frames(1); }},
-        {"update", [](Probe* p) { p->scheduleUpdate(); }, [] { frames(1); }},
+        {"selector", [](Probe* p) { p->schedule(&Probe::tick); }, [] { Step(1, 0.1f); }},
+        {"update", [](Probe* p) { p->scheduleUpdate(); }, [] { Step(1, 0.1f); }},
     };
     for (const auto& c : cases) {
         gone = aliveAtEnd = false;
@@ -112,7 +112,7 @@ TEST_F(Lifetime, AHandlerThatDropsItsObjectsLastReferenceFinishesFirst) {
         };
         c.arm(probe);
         c.fire();
-        frames(1);
+        Step(1, 0.1f);
         EXPECT_TRUE(aliveAtEnd) << c.handler;
         EXPECT_TRUE(gone) << c.handler << ": released once its handler returned";
         scene->removeAllChildren();
@@ -154,7 +154,7 @@ TEST_F(Lifetime, ANodeMayBeRemovedInAnyFormFromItsOwnActionsCallback) {
         int after = 0;
         probe->runAction(Sequence::create({Delay::create(0.05f), CallFunction::create([probe] { probe->run("action"); }),
                                            CallFunction::create([&after] { ++after; })}));
-        frames(2);
+        Step(2, 0.1f);
         EXPECT_TRUE(aliveAtEnd) << c.form;
         EXPECT_TRUE(gone) << c.form << ": released after the frame";
         EXPECT_EQ(after, 0) << c.form << ": a stopped chain goes no further";
@@ -193,13 +193,13 @@ TEST_F(Lifetime, ASupersededPendingSceneLastsUntilTheFramesPoolDrains) {
     auto* first = new KeyScene(log, "map");
     Director::shared().replaceScene(first);
     first->release();
-    frames(1);
+    Step(1, 0.1f);
     // Two presses in one frame: the first reaches the map, the second the scene it asked for,
     // which asks for a third; the last request wins.
     KeyDispatcher::shared().keyDown(KeyBack);
     KeyDispatcher::shared().keyDown(KeyBack);
     EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map+ asked"}));
-    frames(1);
+    Step(1, 0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map+ asked", "map gone", "map+ gone"}));
     auto* running = dynamic_cast<KeyScene*>(Director::shared().runningScene());
     ASSERT_NE(running, nullptr);
@@ -213,6 +213,6 @@ TEST_F(Lifetime, ASupersededPendingSceneLastsUntilTheFramesPoolDrains) {
     superseded->release();
     Director::shared().replaceScene(Scene::create());
     EXPECT_FALSE(gone);
-    frames(1);
+    Step(1, 0.1f);
     EXPECT_TRUE(gone);
 }

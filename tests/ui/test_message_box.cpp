@@ -210,7 +210,7 @@ TEST_F(MessageBox, TouchesOffTheButtonsReachNothingBelow) {
 
 TEST_F(MessageBox, ASecondFingerOnAButtonReachesNothingBelow) {
     Box* box = Open();
-    Frames(kDropFrames);
+    Step(kDropFrames);
     eng::TouchDriver fingers;
     for (eng::Point second : {kCancel, kOk}) {
         fingers.began(1, kOk);  // the buttons' menu follows this finger
@@ -226,7 +226,7 @@ TEST_F(MessageBox, ASecondFingerOnAButtonReachesNothingBelow) {
     fingers.began(2, kOk);
     fingers.ended(2, kOk);
     fingers.ended(1, kCancel);
-    Frames(kFlyFrames);
+    Step(kFlyFrames);
     EXPECT_EQ(owner.results, std::vector<int>{2}) << "the first finger still presses its button";
     EXPECT_EQ(below.seen, 0);
 }
