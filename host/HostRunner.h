@@ -7,6 +7,7 @@
 
 #include "HostOptions.h"
 #include "Script.h"
+#include "engine/FrameShot.h"
 #include "engine/Geometry.h"
 #include "engine/TouchDriver.h"
 
@@ -32,6 +33,8 @@ private:
     bool Execute(const ScriptCommand& command);
     // Runs frames of the fixed dt, stopping early after the exit command.
     void Frames(long count);
+    // Writes the running scene as NAME.png in the shots directory; a failure is said on stderr.
+    void Shot(const std::string& name);
     // Whether a line printed since the previous expect starts with the text; starts a new window.
     bool Expect(const std::string& text);
 
@@ -42,4 +45,7 @@ private:
     bool m_exit = false;
     eng::TouchDriver m_driver;
     std::map<int, eng::Point> m_touches;  // the last point of each finger
+    std::string m_shotDir;                // absolute; where pictures go
+    long m_frame = 0;                     // frames run so far
+    eng::FrameShot m_shooter;
 };

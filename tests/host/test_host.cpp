@@ -78,3 +78,18 @@ TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostShots, ShotsAreWrittenEveryNFramesAndByNameAndUnsafeNamesAreRefused) {
+    TempDir dir;
+    const HostRun run = RunHost(dir, "frames 4\nshot menu-1\n", "--shots " + dir.File("shots") + " --every 2");
+    EXPECT_EQ(run.code, 0) << run.err;
+    for (const char* file : {"frame-000002.png", "frame-000004.png", "menu-1.png"})
+        EXPECT_TRUE(std::ifstream(dir.File(std::string("shots/") + file)).good()) << file;
+    EXPECT_FALSE(std::ifstream(dir.File("shots/frame-000001.png")).good());
+    for (const char* bad : {"shot ../escape\n", "shot .hidden\n", "shot a/b\n"})
+        EXPECT_EQ(RunHost(dir, bad, "--shots " + dir.File("shots")).code, 2) << bad;
+}
+
+}  // namespace
