@@ -23,6 +23,8 @@ public:
     bool Boot(std::string& error);
     // Runs the commands in order: 0 at the end or after the exit command, 1 on a failed expect.
     int Run(const std::vector<ScriptCommand>& commands);
+    // Whether the game has sent its exit command.
+    bool Exited() const { return m_exit; }
     // Runs frames until done or the exit command: 0.
     int RunFrames(int frames);
 

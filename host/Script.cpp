@@ -115,9 +115,9 @@ bool IsShotName(const std::string& name) {
     return true;
 }
 
-bool ParseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
+bool ParseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error, int firstLine) {
     std::istringstream in(text);
-    int number = 0;
+    int number = firstLine - 1;
     for (std::string line; std::getline(in, line);) {
         ++number;
         const std::string code = line.substr(0, line.find('#'));

@@ -19,5 +19,5 @@ struct ScriptCommand {
 // Whether a picture name is safe as a file name in the shots directory: letters, digits, '-',
 // '_' and '.', not starting with '.', at most 64 characters.
 bool IsShotName(const std::string& name);
-// Parses a script's text; false with error naming the line on a script error.
-bool ParseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error);
+// Parses a script's text (its first line numbered firstLine); false with error naming the line on a script error.
+bool ParseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error, int firstLine = 1);

@@ -93,3 +93,23 @@ TEST(HostShots, ShotsAreWrittenEveryNFramesAndByNameAndUnsafeNamesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostStdin, AScriptOnStandardInputRunsLineByLine) {
+    TempDir dir;
+    std::ofstream(dir.File("in.txt")) << "expect @analytics_page@\\tcompany\nframes 2\nexpect @analytics_page@\\tmain\n"
+                                         "key back\nexpect @cmd@\\texit\n";
+    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 - <" +
+                            dir.File("in.txt") + " >" + dir.File("out") + " 2>&1";
+    int status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    std::ofstream(dir.File("in.txt")) << "frames 1\nexpect nothing like this\n";
+    status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    std::ofstream(dir.File("in.txt")) << "frames 1\nbogus\n";
+    status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+}
+
+}  // namespace
