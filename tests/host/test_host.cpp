@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "screens/StorePackage.h"
+#include "state/CGStorageData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -75,6 +77,51 @@ TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {
     }
     run = RunHost(dir, "frames 1\n", "--fps 0");
     EXPECT_EQ(run.code, 2);
+}
+
+TEST(Host, TheStoreOverTheWorldMapSellsAPackAndClosesBackToTheMap) {
+    TempDir dir;
+    const std::string pack = GetPackageId() + ".1";
+    const HostRun run = RunHost(dir,
+                                "frames 2\n"
+                                "tap 240 140  # start\n"
+                                "frames 1\n"
+                                "tap 80 150  # the first slot\n"
+                                "frames 1\n"
+                                "expect @analytics_page@\\tmap\n"
+                                "tap 360 300  # more cash\n"
+                                "frames 1\n"
+                                "expect @analytics_page@\\tinapp\n"
+                                "tap 410 260  # the first pack, below the review offer\n"
+                                "expect @analytics_event@\\tinapp," + pack + ",purchase\n"
+                                "frames 1\n"
+                                "purchase " + pack + " 0\n"
+                                "expect " + pack + "\\t40 Jewels: PURCHASED\n"
+                                "purchase " + pack + " 0  # a second answer for the one request\n"
+                                "expect @analytics_event@\\tinapp," + pack + ",0\n"
+                                "tap 240 40  # below the rows: nothing\n"
+                                "tap 20 300  # close\n"
+                                "frames 1\n"
+                                "tap 360 300  # the world map's more cash again\n"
+                                "frames 1\n"
+                                "expect @analytics_page@\\tinapp\n"
+                                "key back\n"
+                                "frames 1\n"
+                                "key back  # the world map's own\n"
+                                "frames 1\n"
+                                "expect @analytics_page@\\tsavedata\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "@analytics_page@\tcompany\n@analytics_page@\tmain\n@analytics_page@\tsavedata\n"
+                       "@analytics_page@\tmap\n@analytics_page@\tinapp\n"
+                       "@analytics_event@\tinapp," + pack + ",purchase\n" +
+                       pack + "\t40 Jewels: PURCHASED\n"
+                       "@analytics_event@\tinapp," + pack + ",0\n@analytics_event@\tinapp," + pack + ",0\n"
+                       "@analytics_page@\tinapp\n@analytics_page@\tsavedata\n");
+    CGStorageData slot;
+    slot.SetFullFileName(dir.File("data/Save1.dat").c_str());
+    ASSERT_TRUE(slot.Load());
+    EXPECT_EQ(slot.money.jewel, 40) << "credited once and written";
+    EXPECT_EQ(slot.purchase.purchased, 1);
 }
 
 }  // namespace
