@@ -1,41 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "screens/StorePackage.h"
-#include "state/CGStorageData.h"
+#include "HostRun.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct HostRun {
-    int code = -1;
-    std::string out, err;
-};
-
-// Runs td-host on a script text with a fixed clock and a data directory of its own.
-HostRun RunHost(const TempDir& dir, const std::string& script, const std::string& args = "") {
-    std::ofstream(dir.File("run.txt")) << script;
-    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 " +
-                            args + " " + dir.File("run.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
-    HostRun run;
-    const int status = std::system(cmd.c_str());
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto slurp = [](const std::string& path) {
-        std::ifstream in(path);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    run.out = slurp(dir.File("out"));
-    run.err = slurp(dir.File("err"));
-    return run;
-}
 
 TEST(Host, BootsToTheMainMenuWalksToTheSlotsAndQuitsOnTheBackKey) {
     TempDir dir;
@@ -77,51 +47,6 @@ TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {
     }
     run = RunHost(dir, "frames 1\n", "--fps 0");
     EXPECT_EQ(run.code, 2);
-}
-
-TEST(Host, TheStoreOverTheWorldMapSellsAPackAndClosesBackToTheMap) {
-    TempDir dir;
-    const std::string pack = GetPackageId() + ".1";
-    const HostRun run = RunHost(dir,
-                                "frames 2\n"
-                                "tap 240 140  # start\n"
-                                "frames 1\n"
-                                "tap 80 150  # the first slot\n"
-                                "frames 1\n"
-                                "expect @analytics_page@\\tmap\n"
-                                "tap 360 300  # more cash\n"
-                                "frames 1\n"
-                                "expect @analytics_page@\\tinapp\n"
-                                "tap 410 260  # the first pack, below the review offer\n"
-                                "expect @analytics_event@\\tinapp," + pack + ",purchase\n"
-                                "frames 1\n"
-                                "purchase " + pack + " 0\n"
-                                "expect " + pack + "\\t40 Jewels: PURCHASED\n"
-                                "purchase " + pack + " 0  # a second answer for the one request\n"
-                                "expect @analytics_event@\\tinapp," + pack + ",0\n"
-                                "tap 240 40  # below the rows: nothing\n"
-                                "tap 20 300  # close\n"
-                                "frames 1\n"
-                                "tap 360 300  # the world map's more cash again\n"
-                                "frames 1\n"
-                                "expect @analytics_page@\\tinapp\n"
-                                "key back\n"
-                                "frames 1\n"
-                                "key back  # the world map's own\n"
-                                "frames 1\n"
-                                "expect @analytics_page@\\tsavedata\n");
-    EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, "@analytics_page@\tcompany\n@analytics_page@\tmain\n@analytics_page@\tsavedata\n"
-                       "@analytics_page@\tmap\n@analytics_page@\tinapp\n"
-                       "@analytics_event@\tinapp," + pack + ",purchase\n" +
-                       pack + "\t40 Jewels: PURCHASED\n"
-                       "@analytics_event@\tinapp," + pack + ",0\n@analytics_event@\tinapp," + pack + ",0\n"
-                       "@analytics_page@\tinapp\n@analytics_page@\tsavedata\n");
-    CGStorageData slot;
-    slot.SetFullFileName(dir.File("data/Save1.dat").c_str());
-    ASSERT_TRUE(slot.Load());
-    EXPECT_EQ(slot.money.jewel, 40) << "credited once and written";
-    EXPECT_EQ(slot.purchase.purchased, 1);
 }
 
 }  // namespace
