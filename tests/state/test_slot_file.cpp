@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <iterator>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/WritablePath.h"
@@ -12,6 +16,27 @@
 using slotbytes::Put;
 
 namespace {
+
+// Lets this process write files of at most `bytes` bytes while it lives (also for the superuser).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = nullptr;
+};
 
 // A slot image with one recognisable value in every record, placed at the file format's offsets.
 std::vector<uint8_t> MarkedImage() {
@@ -219,12 +244,14 @@ TEST_F(SlotFileTest, AFailedWriteKeepsTheOldFileAndTheDirtyFlag) {
     slot.money.gold = 1;
     ASSERT_TRUE(slot.SetDirty(true));
     const std::vector<uint8_t> before = slotbytes::ReadFile(Path());
-    std::filesystem::create_directory(Path() + ".tmp");  // the temporary file cannot be created
     slot.money.gold = 2;
-    EXPECT_FALSE(slot.SetDirty(true));
+    {
+        const FileSizeLimit full(100);  // the disk fills up during the write
+        EXPECT_FALSE(slot.SetDirty(true));
+    }
     EXPECT_TRUE(slot.IsDirty());
     EXPECT_EQ(slotbytes::ReadFile(Path()), before);
-    std::filesystem::remove(Path() + ".tmp");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "a temporary file is left";
     EXPECT_TRUE(slot.Save());
     CGStorageData reread;
     reread.SetFullFileName(Path().c_str());
