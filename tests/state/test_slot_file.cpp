@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/WritablePath.h"
@@ -236,6 +237,18 @@ TEST_F(SlotFileTest, SaveNeedsDirtyAndAPath) {
     EXPECT_FALSE(slot.IsDirty());
     EXPECT_FALSE(slot.Save());  // not dirty any more
     EXPECT_EQ(std::filesystem::file_size(Path()), 5900u);
+}
+
+TEST_F(SlotFileTest, LoadRefusesWhatIsNotARegularFile) {
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(Path("folder"));
+    for (const std::string& path : {Path("pipe"), Path("folder"), std::string("/dev/zero")}) {
+        CGStorageData slot;
+        slot.money.gold = 7;
+        slot.SetFullFileName(path.c_str());
+        EXPECT_FALSE(slot.Load()) << path;
+        EXPECT_EQ(slot.money.gold, 0) << path << ": a new game";
+    }
 }
 
 TEST_F(SlotFileTest, AFailedWriteKeepsTheOldFileAndTheDirtyFlag) {
