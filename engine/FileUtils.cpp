@@ -117,7 +117,9 @@ void FileUtils::setWritableDirectory(const std::string& dir) {
 }
 
 void FileUtils::noteMissing(const std::string& name) {
-    if (notice_) notices_.push_back("missing file: " + name);
+    if (!notice_) return;
+    notices_.push_back("missing file: " + name);
+    if (listener_) listener_(notices_.back());
 }
 
 void FileUtils::reset() { *this = FileUtils(); }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,14 +52,16 @@ public:
     /// Whether a missing file is recorded as a notice (on until switched off).
     bool missingFileNotice() const { return notice_; }
     void setMissingFileNotice(bool on) { notice_ = on; }
-    /// Records a notice for a missing file when the switch is on.
+    /// Records a notice for a missing file when the switch is on, and hands it to the listener.
     void noteMissing(const std::string& name);
+    /// Receives every notice as it is recorded (null: none).
+    void setNoticeListener(std::function<void(const std::string& notice)> listener) { listener_ = std::move(listener); }
     /// The notices recorded so far, oldest first.
     const std::vector<std::string>& notices() const { return notices_; }
     /// Forgets the notices.
     void clearNotices() { notices_.clear(); }
 
-    /// Back to the defaults: asset root "assets", writable "./", notice on, no notices.
+    /// Back to the defaults: asset root "assets", writable "./", notice on, no notices, no listener.
     void reset();
 
 private:
@@ -66,6 +69,7 @@ private:
     std::string writable_ = "./";
     bool notice_ = true;
     std::vector<std::string> notices_;
+    std::function<void(const std::string&)> listener_;
 };
 
 }  // namespace eng

@@ -1,13 +1,20 @@
 // td-host: the desktop stand-in for the phone's application part, headless and scriptable.
+#include <cstddef>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "HostOptions.h"
 #include "HostRunner.h"
 #include "Script.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+// The longest script read.
+constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     HostOptions options;
@@ -22,14 +29,13 @@ int main(int argc, char** argv) {
     }
     std::vector<ScriptCommand> commands;
     if (!options.script.empty()) {
-        std::ifstream in(options.script, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "td-host: cannot read the script %s\n", options.script.c_str());
+        const auto bytes = eng::FileUtils::shared().readFile(options.script, "rb", kMaxScriptBytes, &error);
+        if (!bytes) {
+            std::fprintf(stderr, "td-host: cannot read the script %s: %s\n", options.script.c_str(), error.c_str());
             return 2;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!ParseScript(text.str(), commands, error)) {
+        const std::string text(bytes->begin(), bytes->end());
+        if (!ParseScript(text, commands, error)) {
             std::fprintf(stderr, "td-host: %s: %s\n", options.script.c_str(), error.c_str());
             return 2;
         }
