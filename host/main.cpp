@@ -1,6 +1,7 @@
 // td-host: the desktop stand-in for the phone's application part, headless and scriptable.
 #include <cstddef>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,23 @@ namespace {
 
 // The longest script read.
 constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+
+// Runs the script on standard input a line at a time, so a user can type it: like a script
+// file, 1 on a failed expect and 2 on a bad command; 0 at the end of the input or after exit.
+int RunStandardInput(HostRunner& runner) {
+    int number = 0;
+    for (std::string line; std::getline(std::cin, line);) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        if (!ParseScript(line, commands, error, ++number)) {
+            std::fprintf(stderr, "td-host: -: %s\n", error.c_str());
+            return 2;
+        }
+        if (const int code = runner.Run(commands)) return code;
+        if (runner.Exited()) return 0;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -28,7 +46,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::vector<ScriptCommand> commands;
-    if (!options.script.empty()) {
+    if (!options.script.empty() && options.script != "-") {
         const auto bytes = eng::FileUtils::shared().readFile(options.script, "rb", kMaxScriptBytes, &error);
         if (!bytes) {
             std::fprintf(stderr, "td-host: cannot read the script %s: %s\n", options.script.c_str(), error.c_str());
@@ -45,5 +63,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "td-host: %s\n", error.c_str());
         return 2;
     }
+    if (options.script == "-") return RunStandardInput(runner);
     return options.script.empty() ? runner.RunFrames(options.frames) : runner.Run(commands);
 }
