@@ -20,7 +20,7 @@ void CCtrlBar::SetMapPos(const Globaldef::Point& cell) {
     Layout(0);
 }
 
-int CCtrlBar::AddItem(const fund::stshared_ptr<CItem>& item) {
+int CCtrlBar::AddItem(const CCtrlBar::ItemPtr& item) {
     if (!item) return GetCount();
     item->SetZOrder(m_z);
     item->SetMapPos(CellOf(GetCount()));
@@ -36,7 +36,7 @@ int CCtrlBar::DelItem(int index) {
     return GetCount();
 }
 
-int CCtrlBar::DelItem(const fund::stshared_ptr<CItem>& item) {
+int CCtrlBar::DelItem(const CCtrlBar::ItemPtr& item) {
     for (int i = 0; i < GetCount(); ++i)
         if (m_items[i].get() == item.get()) return DelItem(i);
     return GetCount();
@@ -44,7 +44,7 @@ int CCtrlBar::DelItem(const fund::stshared_ptr<CItem>& item) {
 
 void CCtrlBar::Clear() {
     m_active = nullptr;
-    std::vector<fund::stshared_ptr<CItem>> items;
+    std::vector<ItemPtr> items;
     items.swap(m_items);  // an item's destructor finds the bar already empty
 }
 
@@ -69,7 +69,7 @@ void CCtrlBar::tick(float dt) {
 bool CCtrlBar::touchBegan(eng::Touch* touch, eng::Event* event) {
     const int index = IndexAt(TouchHelper::GetScreenTouchPoint(touch));
     if (index < 0) return false;
-    fund::stshared_ptr<CItem> item = m_items[index];
+    ItemPtr item = m_items[index];
     if (!item->touchBegan(touch, event)) return false;
     m_active = item.get();
     return true;
@@ -85,7 +85,7 @@ void CCtrlBar::touchCancelled(eng::Touch* touch, eng::Event* event) { Finish(tou
 
 void CCtrlBar::Finish(eng::Touch* touch, eng::Event* event, void (CItem::*phase)(eng::Touch*, eng::Event*)) {
     if (!m_active) return;
-    fund::stshared_ptr<CItem> item;  // keeps the item alive through a callback that empties the bar
+    ItemPtr item;  // keeps the item alive through a callback that empties the bar
     for (const auto& held : m_items)
         if (held.get() == m_active) item = held;
     m_active = nullptr;

@@ -14,6 +14,8 @@ class Touch;
 
 class CCtrlBar {
 public:
+    using ItemPtr = fund::stshared_ptr<CItem>;
+
     // An empty bar at cell (0, 0) whose items' sprites get the z order `z`; item i sits at
     // cell + i along the row (horizontal) or the column.
     CCtrlBar(int z, bool horizontal);
@@ -26,11 +28,11 @@ public:
     // The cell of the first item.
     Globaldef::Point GetMapPos() const { return m_cell; }
     // Appends an item after the last one; returns the number of items.
-    int AddItem(const fund::stshared_ptr<CItem>& item);
+    int AddItem(const ItemPtr& item);
     // Removes item `index`, moving the later ones one cell back; returns the number of items.
     int DelItem(int index);
     // Removes the item when the bar holds it; returns the number of items.
-    int DelItem(const fund::stshared_ptr<CItem>& item);
+    int DelItem(const ItemPtr& item);
     // Removes every item.
     void Clear();
     // Shows state `state` on item `index`; nothing for an index that is not an item's.
@@ -53,6 +55,8 @@ public:
 
     // The number of items.
     int GetCount() const { return static_cast<int>(m_items.size()); }
+    // The items, first to last.
+    const std::vector<ItemPtr>& GetItems() const { return m_items; }
     // Item `index`, or null.
     CItem* GetItem(int index) const;
     // The item that follows the touch in progress, or null.
@@ -70,7 +74,7 @@ private:
 
     int m_z;
     Globaldef::Point m_cell;
-    std::vector<fund::stshared_ptr<CItem>> m_items;
+    std::vector<ItemPtr> m_items;
     CItem* m_active = nullptr;
     bool m_horizontal;
 };
