@@ -136,6 +136,7 @@ void ActionManager::update(float dt) {
         Action* action = step.action.get();
         // Skips what a callback stopped, removed or destroyed earlier in this tick.
         if (entry->paused || !entry->target || !action->isActive()) continue;
+        KeepAlive keep(entry->target.get());  // its callbacks may remove or stop the target
         action->advance(dt);
         if (action->isActive() && action->isDone() && entry->target) detach(*entry, action);
     }

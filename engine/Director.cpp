@@ -45,7 +45,11 @@ void Director::popScene() { request(Change::Pop, nullptr); }
 void Director::request(Change change, Scene* scene) {
     if (change != Change::Pop && !scene) return;
     pending_ = change;
-    pendingScene_ = scene;  // an earlier pending scene is released without entering
+    // An earlier pending scene never enters; the pool releases it at the end of the frame, since
+    // the request may come from one of its own handlers.
+    if (pendingScene_) pendingScene_.get()->autorelease();
+    pendingScene_.abandon();
+    pendingScene_ = scene;
 }
 
 void Director::enter(Scene* scene) {

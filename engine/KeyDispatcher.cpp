@@ -1,6 +1,7 @@
 #include "engine/KeyDispatcher.h"
 
 #include "engine/KeyDelegate.h"
+#include "engine/Ref.h"
 
 namespace eng {
 
@@ -30,6 +31,7 @@ bool KeyDispatcher::keyDown(int keyCode) {
     const auto snapshot = entries_.snapshot();
     for (const auto& e : snapshot) {
         if (e->removed) continue;
+        KeepAlive keep(dynamic_cast<Object*>(e->delegate));
         if (e->delegate->onKeyDown(keyCode)) return true;
     }
     return false;

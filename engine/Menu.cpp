@@ -53,24 +53,25 @@ bool Menu::touchBegan(Touch* touch, Event*) {
     MenuItem* item = itemUnder(touch);
     if (!item) return false;
     tracking_ = true;
+    pressed_ = item;
     select(item);
     return true;
 }
 
 void Menu::touchMoved(Touch* touch, Event*) {
-    if (tracking_) select(itemUnder(touch));
+    if (tracking_) select(itemUnder(touch) == pressed_.get() ? pressed_.get() : nullptr);
 }
 
-void Menu::touchEnded(Touch*, Event*) {
+void Menu::touchEnded(Touch* touch, Event*) {
     tracking_ = false;
-    Ref<MenuItem> item = std::move(selected_);
-    if (!item) return;
-    item->unselected();
-    item->activate();  // may remove or destroy this menu
+    Ref<MenuItem> pressed = std::move(pressed_);
+    if (Ref<MenuItem> item = std::move(selected_)) item->unselected();
+    if (pressed && itemUnder(touch) == pressed.get()) pressed->activate();  // may remove or destroy this menu
 }
 
 void Menu::touchCancelled(Touch*, Event*) {
     tracking_ = false;
+    pressed_.reset();
     if (Ref<MenuItem> item = std::move(selected_)) item->unselected();
 }
 

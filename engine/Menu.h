@@ -28,14 +28,17 @@ public:
     MenuItem* itemAt(Point design) const;
     /// The item a finger is on, or null.
     MenuItem* selectedItem() const { return selected_.get(); }
+    /// The item the followed touch began on, or null.
+    MenuItem* pressedItem() const { return pressed_.get(); }
     /// Whether the menu follows a touch.
     bool isTracking() const { return tracking_; }
 
     /// Claims a touch on an item when the menu and every ancestor are visible and no touch is followed.
     bool touchBegan(Touch* touch, Event* event) override;
-    /// Moves the selection to the item under the finger.
+    /// The pressed item is selected while the finger is over it; other items never are.
     void touchMoved(Touch* touch, Event* event) override;
-    /// Unselects, then activates the item; nothing of the menu is touched after that.
+    /// Unselects, then activates the pressed item when the finger lifts over it; nothing of the
+    /// menu is touched after that.
     void touchEnded(Touch* touch, Event* event) override;
     /// Unselects the item.
     void touchCancelled(Touch* touch, Event* event) override;
@@ -47,6 +50,7 @@ private:
     MenuItem* itemUnder(Touch* touch) const;
     void select(MenuItem* item);
 
+    Ref<MenuItem> pressed_;
     Ref<MenuItem> selected_;
     bool tracking_ = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/MenuItem.h"
 
+#include "engine/Ref.h"
+
 namespace eng {
 
 MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
@@ -20,7 +22,9 @@ void MenuItem::selected() { selected_ = true; }
 void MenuItem::unselected() { selected_ = false; }
 
 void MenuItem::activate() {
-    if (enabled_ && target_ && handler_) (target_->*handler_)(this);
+    if (!enabled_ || !target_ || !handler_) return;
+    KeepAlive keep(target_);
+    (target_->*handler_)(this);
 }
 
 void MenuItem::setEnabled(bool enabled) { enabled_ = enabled; }

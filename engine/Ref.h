@@ -41,6 +41,26 @@ private:
     T* p_ = nullptr;
 };
 
+/// Keeps an object alive while one of its own handlers runs and releases it afterwards; an object
+/// deleted by hand meanwhile is not touched again. Null (or a non-engine object) keeps nothing.
+class KeepAlive {
+public:
+    explicit KeepAlive(Object* p) : p_(p) {
+        if (!p_) return;
+        alive_ = p_->aliveFlag();
+        p_->retain();
+    }
+    KeepAlive(const KeepAlive&) = delete;
+    KeepAlive& operator=(const KeepAlive&) = delete;
+    ~KeepAlive() {
+        if (p_ && *alive_) p_->release();
+    }
+
+private:
+    Object* p_;
+    std::shared_ptr<const bool> alive_;
+};
+
 /// Points at an object without keeping it alive; reads null once the object is destroyed.
 template <class T>
 class WeakRef {

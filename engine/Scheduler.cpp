@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Ref.h"
+
 namespace eng {
 
 UpdateTarget::~UpdateTarget() { Scheduler::shared().unscheduleUpdate(this); }
@@ -103,7 +105,9 @@ void Scheduler::runUpdates(float dt) {
     // Index-based: entries are only flagged during a tick, never moved.
     for (std::size_t i = 0; i < updates_.size(); ++i) {
         const UpdateEntry& e = updates_[i];
-        if (!e.removed && !e.paused) e.target->update(dt);
+        if (e.removed || e.paused) continue;
+        KeepAlive keep(dynamic_cast<Object*>(e.target));
+        e.target->update(dt);
     }
 }
 
@@ -116,7 +120,9 @@ void Scheduler::runSelectors(float dt) {
         const float elapsed = e.interval > 0 ? e.elapsed : dt;
         e.elapsed = 0;
         Node* target = e.target;
-        (target->*e.selector)(elapsed);
+        const Node::Selector selector = e.selector;
+        KeepAlive keep(target);
+        (target->*selector)(elapsed);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/TouchDispatcher.h"
 
+#include "engine/Ref.h"
 #include "engine/Touch.h"
 #include "engine/TouchDelegate.h"
 
@@ -83,6 +84,7 @@ void TouchDispatcher::dispatchBegan(const std::shared_ptr<Touch>& touch) {
     Event event;
     for (const auto& h : snapshot) {
         if (h->removed) continue;
+        KeepAlive keep(dynamic_cast<Object*>(h->delegate));
         const bool claimed = h->delegate->touchBegan(touch.get(), &event);
         if (!claimed || h->removed) continue;  // a delegate gone during its own call claims nothing
         h->claimed.insert(touch->id());
@@ -95,6 +97,7 @@ void TouchDispatcher::dispatchClaimed(Phase phase, const std::shared_ptr<Touch>&
     Event event;
     for (const auto& h : snapshot) {
         if (h->removed || !h->claimed.count(touch->id())) continue;
+        KeepAlive keep(dynamic_cast<Object*>(h->delegate));
         if (phase == Phase::Moved) {
             h->delegate->touchMoved(touch.get(), &event);
             continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/TimeCallback.h"
+#include "engine/Ref.h"
 #include "engine/Scheduler.h"
 
 CTimerMgr& CTimerMgr::Instance() {
@@ -28,7 +29,9 @@ void CTimerMgr::tick(float dt) {
     // A callback may delete timers that are due later in this frame: those are cancelled.
     for (std::size_t i = 0; i < m_due.size(); ++i) {
         const Due due = m_due[i];
-        if (!due.cancelled) due.callback->onTime(due.id);
+        if (due.cancelled) continue;
+        eng::KeepAlive keep(dynamic_cast<eng::Object*>(due.callback));
+        due.callback->onTime(due.id);
     }
     m_due.clear();
 }

@@ -40,7 +40,8 @@ public:
     virtual void OnButton2(eng::Object* sender);
     // Selector of button 3: the click, then closing with 3.
     virtual void OnButton3(eng::Object* sender);
-    // Claims every touch but those on a button of a box at rest; lowers the pause flag while paused.
+    // Claims every touch but one on a button of a box at rest while the buttons' menu follows no
+    // other touch; lowers the pause flag while paused.
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
 
     // Starts closing with result n; every call after the first is ignored.
@@ -258,7 +259,8 @@ bool CMessageBox<Callback>::touchBegan(eng::Touch* touch, eng::Event*) {
         if (!*alive) return true;
     }
     if (m_closing || !m_ready) return true;
-    return !IsOnButton(touch);
+    // The menu follows one touch at a time: a second finger on a button must not fall through.
+    return !IsOnButton(touch) || !m_menu || m_menu->isTracking();
 }
 
 template <typename Callback>

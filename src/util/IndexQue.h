@@ -24,6 +24,8 @@ public:
         m_items.erase(it);
         return true;
     }
+    // Drops every value; every key is free again.
+    void Clear() { m_items.clear(); }
     // The number of values waiting.
     std::size_t Size() const { return m_items.size(); }
 

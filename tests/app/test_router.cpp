@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "app/CCompanyScene.h"
@@ -198,6 +199,32 @@ TEST_F(RouterTest, WorldMapWritesTheSlotAndTheStoreReturnsToIt) {
     EXPECT_EQ(eng::Director::shared().runningScene(), map);
     EXPECT_EQ(Pages(), (std::vector<std::string>{"inapp"}));
     save.SetFullFileName("");
+}
+
+// A scene asked for in a frame takes the keys at once: a second press in that frame reaches it,
+// and its own request supersedes it while its handler runs.
+TEST_F(RouterTest, TwoBackPressesInOneFrameEndOnTheSecondScenesChoice) {
+    CSceneMgr& router = CSceneMgr::Instance();
+    const struct {
+        const char* start;
+        int code;
+        int presses;
+        std::function<bool()> landed;
+    } cases[] = {
+        {"world map", SCENE_MAP, 2, [] { return Running<CMainScene>() != nullptr; }},
+        {"skill screen", SCENE_SKILL, 2, [] { return Running<CSaveDataScene>() != nullptr; }},
+        {"store pushed in that frame", SCENE_INAPP, 1, [] { return Running<CMapScene>() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        router.OnSceneEnd(router.GetCurScene(), SCENE_MAP, 0);
+        Step();
+        router.OnSceneEnd(router.GetCurScene(), c.code, 0);
+        if (c.code != SCENE_INAPP) Step();
+        for (int i = 0; i < c.presses; ++i) eng::KeyDispatcher::shared().keyDown(eng::KeyBack);
+        Step();
+        EXPECT_TRUE(c.landed()) << c.start;
+        EXPECT_EQ(eng::Director::shared().sceneCount(), 1u) << c.start;
+    }
 }
 
 TEST_F(RouterTest, CodesReachTheirScenes) {

@@ -95,7 +95,8 @@ TEST_F(Scenes, ChangeMapReplacesTheBattleLayer) {
     scene->ChangeMap(4);
     eng::AutoreleasePool::shared().drain();  // the engine drops removed nodes at the end of the frame
     EXPECT_FALSE(first) << "the old layer is gone";
-    EXPECT_EQ(scene->childCount(), 1u);
+    ASSERT_NE(scene->GetLayer(), nullptr);
+    EXPECT_EQ(scene->children().front(), scene->GetLayer()) << "the new layer, below its HUD and weather";
     CGData::Instance().SetMode(0);
 }
 

@@ -124,27 +124,38 @@ TEST_F(Menus, HiddenDisabledOrPlainChildrenTakeNoTouch) {
     EXPECT_EQ(receiver.senders.size(), 1u);
 }
 
-TEST_F(Menus, MovesTheSelectionAndActivatesWhereTheFingerLifts) {
+TEST_F(Menus, ActivatesOnlyThePressedItemWhenTheFingerLiftsOverIt) {
     SpriteMenuItem* a = addItem({100, 100});
     SpriteMenuItem* b = addItem({200, 100});
     touch.began(0, {100, 100});
     touch.moved(0, {200, 100});
     EXPECT_FALSE(a->isSelected());
-    EXPECT_TRUE(b->isSelected());
-    touch.moved(0, {300, 300});
-    EXPECT_FALSE(b->isSelected());
+    EXPECT_FALSE(b->isSelected()) << "only the pressed item is ever selected";
     EXPECT_EQ(menu->selectedItem(), nullptr);
+    touch.ended(0, {200, 100});
+    EXPECT_TRUE(receiver.senders.empty()) << "lifting over another item activates nothing";
+
+    touch.began(0, {100, 100});
+    touch.moved(0, {300, 300});
     touch.ended(0, {300, 300});
-    EXPECT_TRUE(receiver.senders.empty());
+    EXPECT_TRUE(receiver.senders.empty()) << "lifting outside activates nothing";
 
     touch.began(0, {100, 100});
     touch.moved(0, {200, 100});
-    touch.ended(0, {200, 100});
-    EXPECT_EQ(receiver.senders, std::vector<Object*>{b});
+    touch.moved(0, {105, 100});
+    EXPECT_TRUE(a->isSelected()) << "back over the pressed item";
+    touch.ended(0, {105, 100});
+    EXPECT_EQ(receiver.senders, std::vector<Object*>{a});
+
+    touch.began(0, {100, 100});
+    touch.ended(0, {200, 100});  // lifted elsewhere without a move
+    EXPECT_EQ(receiver.senders.size(), 1u);
+    EXPECT_FALSE(a->isSelected());
 
     touch.began(0, {100, 100});
     touch.cancelled(0, {100, 100});
     EXPECT_FALSE(a->isSelected());
+    EXPECT_EQ(menu->pressedItem(), nullptr);
     EXPECT_EQ(receiver.senders.size(), 1u);
 }
 

@@ -89,6 +89,34 @@ TEST(Timers, CallbacksMayChangeTimersDuringTheCalls) {
     EXPECT_EQ(first->fired.back(), 9);
 }
 
+// An engine object taking timers: its handler may drop its last reference and go on using it.
+TEST(Timers, AReceiverThatDropsItsLastReferenceFinishesItsCall) {
+    struct NodeReceiver : eng::Node, TimeCallback {
+        explicit NodeReceiver(bool* gone) : gone(gone) {}
+        ~NodeReceiver() override { *gone = true; }
+        void onTime(int) override {
+            CTimerMgr* timers = mgr;
+            bool* flag = gone;
+            bool* end = aliveAtEnd;
+            release();  // the owner lets go from inside the call
+            *end = !*flag;
+            timers->delTimer(this);
+        }
+        bool* gone;
+        bool* aliveAtEnd = nullptr;
+        CTimerMgr* mgr = nullptr;
+    };
+    CTimerMgr mgr;
+    bool gone = false, aliveAtEnd = false;
+    auto* receiver = new NodeReceiver(&gone);
+    receiver->aliveAtEnd = &aliveAtEnd;
+    receiver->mgr = &mgr;
+    mgr.addTimer(receiver, 1, 0.5f);
+    mgr.tick(1.0f);
+    EXPECT_TRUE(aliveAtEnd);
+    EXPECT_TRUE(gone);
+}
+
 class TimerFrames : public EngineTest {};
 
 TEST_F(TimerFrames, StandStillWhileTheEngineIsPaused) {

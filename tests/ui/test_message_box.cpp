@@ -208,6 +208,29 @@ TEST_F(MessageBox, TouchesOffTheButtonsReachNothingBelow) {
     EXPECT_FALSE(box->IsClosing());
 }
 
+TEST_F(MessageBox, ASecondFingerOnAButtonReachesNothingBelow) {
+    Box* box = Open();
+    Step(kDropFrames);
+    eng::TouchDriver fingers;
+    for (eng::Point second : {kCancel, kOk}) {
+        fingers.began(1, kOk);  // the buttons' menu follows this finger
+        fingers.began(2, second);
+        fingers.moved(2, kOutside);
+        fingers.ended(2, kOutside);
+        EXPECT_EQ(below.seen, 0) << "the box swallows a finger its menu cannot take";
+        EXPECT_TRUE(owner.results.empty());
+        EXPECT_FALSE(box->IsClosing());
+        fingers.cancelled(1, kOk);
+    }
+    fingers.began(1, kCancel);
+    fingers.began(2, kOk);
+    fingers.ended(2, kOk);
+    fingers.ended(1, kCancel);
+    Step(kFlyFrames);
+    EXPECT_EQ(owner.results, std::vector<int>{2}) << "the first finger still presses its button";
+    EXPECT_EQ(below.seen, 0);
+}
+
 TEST_F(MessageBox, WithoutButtonsOrDimmingEveryTouchIsStillClaimed) {
     Box* box = Open(nullptr, nullptr, 0);
     EXPECT_EQ(dynamic_cast<eng::ColorLayer*>(parent->children()[0])->fillColor().a, 0);

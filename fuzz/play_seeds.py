@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of fuzz_play from the readable scripts below.
+
+Usage: python3 fuzz/play_seeds.py            (rewrites fuzz/corpus/fuzz_play/NAME for every seed)
+
+A script is one command a line, in the words of td-host's scripts; the byte code they turn into is
+described at the top of fuzz/fuzz_play.cpp. A point is "X Y" in design points (the grid cell
+holding it is used) or "item K" (the K-th visible, enabled menu item of the running scene).
+
+    frames N | wait SECONDS | tap P | down F P | move F P | up F P | cancel F | drag F P P
+    key back | key menu | background | foreground | surface | purchase RESULT | clock N
+
+Add a seed by adding an entry to SEEDS and running the script; keep each one short.
+"""
+import os
+import sys
+
+OPS = {"frame": 0, "frames": 1, "tap": 2, "down": 3, "move": 4, "up": 5, "cancel": 6, "back": 7, "menu": 8,
+       "background": 9, "foreground": 10, "surface": 11, "purchase": 12, "drag": 13, "clock": 14, "wait": 15}
+
+# Design points of the screens' buttons.
+MAIN_START, MAIN_OPTIONS, MAIN_REVIEW = "240 140", "240 90", "240 40"
+CLOSE = "20 300"
+SLOT1, SLOT2, SLOT3 = "80 150", "240 150", "400 150"
+MAP_CLASSIC, MAP_ENDLESS, MAP_SHOP, MAP_GETMORE, MAP_SKILL = "150 22", "330 22", "440 300", "360 300", "60 100"
+TO_MAP = f"frames 3\ntap {MAIN_START}\nframes 2\ntap {SLOT1}\nframes 2\n"
+
+SEEDS = {
+    "boot": "frames 3\n",
+    "main_keys": "frames 3\nkey menu\nkey back\nframes 1\n",
+    "main_buttons": f"frames 3\ntap {MAIN_OPTIONS}\ntap {MAIN_REVIEW}\nframes 2\ntap {MAIN_START}\nframes 2\n",
+    "slots_close": f"frames 3\ntap {MAIN_START}\nframes 2\ntap {CLOSE}\nframes 2\n",
+    "slots_each": "".join(f"frames 3\ntap {MAIN_START}\nframes 2\ntap {s}\nframes 2\nkey back\nframes 2\nkey back\n"
+                         for s in (SLOT1, SLOT2, SLOT3)),
+    "map_battle_classic": TO_MAP + f"tap {MAP_CLASSIC}\nframes 30\nkey back\nframes 5\n",
+    "map_battle_endless": TO_MAP + f"tap {MAP_ENDLESS}\nframes 30\ndrag 0 100 20 200 200\nframes 5\n",
+    "map_shop_round": TO_MAP + f"tap {MAP_SHOP}\nframes 2\ntap item 1\nframes 2\ntap item 2\nframes 2\n"
+                      f"tap item 3\nframes 2\ntap {CLOSE}\nframes 2\n",
+    "map_skill_store": TO_MAP + f"tap {MAP_SKILL}\nframes 2\ntap item 1\nframes 2\npurchase 0\nkey back\nframes 2\n"
+                       "key back\nframes 2\n",
+    "map_store_purchases": TO_MAP + f"tap {MAP_GETMORE}\nframes 2\ntap item 1\npurchase 0\nframes 2\ntap item 2\n"
+                           "purchase 1\nframes 2\ntap item 0\nframes 2\n",
+    "two_backs_one_frame": TO_MAP + "key back\nkey back\nframes 2\nkey back\nkey back\nframes 2\n",
+    "store_pushed_then_back": TO_MAP + f"tap {MAP_GETMORE}\nkey back\nframes 2\ntap {MAP_SKILL}\nkey back\nkey back\n"
+                              "frames 2\n",
+    "background_foreground": TO_MAP + "background\nframes 3\nforeground\nframes 2\nbackground\nsurface\nforeground\n"
+                             f"tap {MAP_CLASSIC}\nframes 20\nbackground\nforeground\ntap 240 160\nframes 5\n",
+    "surface_on_every_screen": f"surface\nframes 3\nsurface\ntap {MAIN_START}\nframes 2\nsurface\ntap {SLOT2}\n"
+                               "frames 2\nsurface\nframes 1\n",
+    "fingers": TO_MAP + f"down 0 {MAP_SHOP}\ndown 1 {MAP_SKILL}\nmove 0 {MAP_SKILL}\nup 1 {MAP_SKILL}\n"
+               f"up 0 {MAP_SKILL}\nframes 2\ndown 2 item 0\ncancel 2\nframes 1\n",
+    "play_time_far_future": TO_MAP + "clock 255\ntap item 0\nframes 2\ntap item 0\nframes 2\nclock 200\nbackground\n"
+                            "foreground\nframes 2\n",
+    "long_battle": TO_MAP + f"tap {MAP_CLASSIC}\nwait 15\ntap 240 160\nwait 15\n",
+}
+
+
+def point(words):
+    if words[0] == "item":
+        return [160 + int(words[1]) % 96], words[2:]
+    x, y = float(words[0]), float(words[1])
+    col = min(15, max(0, int(x // 30)))
+    row = min(9, max(0, int(y // 32)))
+    return [row * 16 + col], words[2:]
+
+
+def encode(script):
+    out = []
+    for line in script.splitlines():
+        words = line.split()
+        if not words:
+            continue
+        cmd, args = words[0], words[1:]
+        if cmd == "key":
+            out.append(OPS[args[0]])
+        elif cmd == "frames":
+            n = int(args[0])
+            while n > 0:
+                step = min(n, 64)
+                out += [OPS["frames"], step - 1]
+                n -= step
+        elif cmd == "wait":
+            out += [OPS["wait"], int(args[0]) - 1]
+        elif cmd in ("tap", "down", "move", "up", "drag", "cancel"):
+            code = [OPS[cmd]]
+            if cmd != "tap":
+                code.append(int(args[0]))
+                args = args[1:]
+            for _ in range({"tap": 1, "down": 1, "move": 1, "up": 1, "drag": 2, "cancel": 0}[cmd]):
+                p, args = point(args)
+                code += p
+            out += code
+        elif cmd in ("purchase", "clock"):
+            out += [OPS[cmd], int(args[0])]
+        elif cmd in ("background", "foreground", "surface"):
+            out.append(OPS[cmd])
+        else:
+            sys.exit(f"unknown command: {line}")
+    return bytes(out)
+
+
+def main():
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "fuzz_play")
+    os.makedirs(folder, exist_ok=True)
+    for name, script in SEEDS.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(encode(script))
+
+
+if __name__ == "__main__":
+    main()

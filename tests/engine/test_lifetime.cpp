@@ -1,0 +1,218 @@
+// No object is destroyed while one of its own handlers runs, however its last reference goes.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/CallFunction.h"
+#include "engine/Delay.h"
+#include "engine/KeyDelegate.h"
+#include "engine/KeyDispatcher.h"
+#include "engine/Layer.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/Sequence.h"
+#include "engine/TouchDriver.h"
+#include "support/EngineTest.h"
+
+using namespace eng;
+
+namespace {
+
+// A touch-enabled layer that also takes keys, ticks and menu taps. The handler named by `dropIn`
+// runs the hook, then notes whether the probe is still alive at its own end.
+class Probe : public Layer, public KeyDelegate {
+public:
+    Probe(bool* gone, bool* aliveAtEnd) : gone_(gone), aliveAtEnd_(aliveAtEnd) {
+        setContentSize({480, 320});
+        setTouchEnabled(true);
+        setSwallowsTouches(true);
+    }
+    ~Probe() override { *gone_ = true; }
+
+    bool onKeyDown(int) override { return run("key"), true; }
+    bool touchBegan(Touch*, Event*) override { return run("touch began"), true; }
+    void touchEnded(Touch*, Event*) override { run("touch ended"); }
+    void tick(float) { run("selector"); }
+    void update(float) override { run("update"); }
+    void onTap(Object*) { run("menu"); }
+    // Runs the hook when `handler` is the one named; touches nothing of the probe afterwards.
+    void run(const std::string& handler) {
+        if (handler != dropIn) return;
+        bool* gone = gone_;
+        bool* aliveAtEnd = aliveAtEnd_;
+        const std::function<void()> then = hook;
+        then();
+        *aliveAtEnd = !*gone;
+    }
+
+    std::string dropIn;
+    std::function<void()> hook;
+
+private:
+    bool* gone_;
+    bool* aliveAtEnd_;
+};
+
+class Lifetime : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = Scene::create();
+        Director::shared().runWithScene(scene.get());
+        Step(1, 0.1f);
+    }
+    // A probe on the scene, held by the scene alone.
+    Probe* addProbe() {
+        auto* probe = new Probe(&gone, &aliveAtEnd);
+        scene->addChild(probe);
+        probe->release();
+        return probe;
+    }
+    Ref<Scene> scene;
+    TouchDriver touch;
+    bool gone = false;
+    bool aliveAtEnd = false;
+};
+
+}  // namespace
+
+TEST_F(Lifetime, AHandlerThatDropsItsObjectsLastReferenceFinishesFirst) {
+    const struct {
+        const char* handler;
+        std::function<void(Probe*)> arm;
+        std::function<void()> fire;
+    } cases[] = {
+        {"key", [](Probe* p) { KeyDispatcher::shared().addDelegate(p); },
+         [] { KeyDispatcher::shared().keyDown(KeyBack); }},
+        {"touch began", [](Probe*) {}, [this] { touch.began(0, {10, 10}); }},
+        {"touch ended", [](Probe*) {}, [this] { touch.tap({10, 10}); }},
+        {"menu",
+         [this](Probe* p) {
+             Menu* menu = Menu::create();
+             MenuItem* item = MenuItem::create(p, menuHandler(&Probe::onTap));
+             item->setContentSize({100, 100});
+             item->setPosition(50, 50);
+             menu->addChild(item);
+             scene->addChild(menu);
+         },
+         [this] { touch.tap({50, 50}); }},
+        {"selector", [](Probe* p) { p->schedule(&Probe::tick); }, [] { Step(1, 0.1f); }},
+        {"update", [](Probe* p) { p->scheduleUpdate(); }, [] { Step(1, 0.1f); }},
+    };
+    for (const auto& c : cases) {
+        gone = aliveAtEnd = false;
+        Probe* probe = addProbe();
+        Ref<Probe> owner(probe);  // the last reference once the probe leaves the scene
+        probe->dropIn = c.handler;
+        probe->hook = [&owner, probe] {
+            probe->removeFromParent();
+            owner.reset();
+        };
+        c.arm(probe);
+        c.fire();
+        Step(1, 0.1f);
+        EXPECT_TRUE(aliveAtEnd) << c.handler;
+        EXPECT_TRUE(gone) << c.handler << ": released once its handler returned";
+        scene->removeAllChildren();
+        touch.cancelled(0, {10, 10});
+    }
+}
+
+TEST_F(Lifetime, ANodeMayBeRemovedInAnyFormFromItsOwnActionsCallback) {
+    const struct {
+        const char* form;
+        std::function<void(Node*)> remove;
+    } cases[] = {
+        {"removed with clean-up", [](Node* n) { n->removeFromParent(true); }},
+        {"removed without clean-up, then stopped",
+         [](Node* n) {
+             n->removeFromParent(false);
+             n->stopAllActions();
+         }},
+        {"stopped, then removed without clean-up",
+         [](Node* n) {
+             n->stopAllActions();
+             n->removeFromParent(false);
+         }},
+        {"its parent emptied", [this](Node*) { scene->removeAllChildren(); }},
+        {"its parent's child removed without clean-up, then stopped",
+         [this](Node* n) {
+             scene->removeChild(n, false);
+             n->stopAllActions();
+         }},
+    };
+    for (const auto& c : cases) {
+        gone = aliveAtEnd = false;
+        Probe* probe = addProbe();
+        probe->dropIn = "action";
+        probe->hook = [&c, probe] {
+            c.remove(probe);
+            probe->setVisible(false);  // still usable until the callback returns
+        };
+        int after = 0;
+        probe->runAction(Sequence::create({Delay::create(0.05f), CallFunction::create([probe] { probe->run("action"); }),
+                                           CallFunction::create([&after] { ++after; })}));
+        Step(2, 0.1f);
+        EXPECT_TRUE(aliveAtEnd) << c.form;
+        EXPECT_TRUE(gone) << c.form << ": released after the frame";
+        EXPECT_EQ(after, 0) << c.form << ": a stopped chain goes no further";
+    }
+}
+
+namespace {
+// A scene that takes the keys from its construction on, as the screens do; its key handler asks
+// for the next scene the way the router does (the director holds the only reference).
+class KeyScene : public Scene, public KeyDelegate {
+public:
+    KeyScene(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {
+        KeyDispatcher::shared().addDelegate(this);
+    }
+    ~KeyScene() override { log_.push_back(name_ + " gone"); }
+    bool onKeyDown(int) override {
+        std::vector<std::string>& log = log_;
+        const std::string name = name_;
+        auto* next = new KeyScene(log, name + "+");
+        Director::shared().replaceScene(next);
+        next->release();
+        log.push_back(name + " asked");
+        handled_ = true;  // a write into the scene after its request, as the screens do
+        return true;
+    }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+    bool handled_ = false;
+};
+}  // namespace
+
+TEST_F(Lifetime, ASupersededPendingSceneLastsUntilTheFramesPoolDrains) {
+    std::vector<std::string> log;
+    auto* first = new KeyScene(log, "map");
+    Director::shared().replaceScene(first);
+    first->release();
+    Step(1, 0.1f);
+    // Two presses in one frame: the first reaches the map, the second the scene it asked for,
+    // which asks for a third; the last request wins.
+    KeyDispatcher::shared().keyDown(KeyBack);
+    KeyDispatcher::shared().keyDown(KeyBack);
+    EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map+ asked"}));
+    Step(1, 0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map+ asked", "map gone", "map+ gone"}));
+    auto* running = dynamic_cast<KeyScene*>(Director::shared().runningScene());
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(KeyDispatcher::shared().delegateCount(), 1u);
+
+    // A superseded scene that no handler holds also waits for the drain.
+    bool gone = false;
+    auto* superseded = new Scene;
+    superseded->addChild(autoreleased(new Tracked(&gone)));
+    Director::shared().replaceScene(superseded);
+    superseded->release();
+    Director::shared().replaceScene(Scene::create());
+    EXPECT_FALSE(gone);
+    Step(1, 0.1f);
+    EXPECT_TRUE(gone);
+}
