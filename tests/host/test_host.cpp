@@ -78,3 +78,38 @@ TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostShots, ShotsAreWrittenEveryNFramesAndByNameAndUnsafeNamesAreRefused) {
+    TempDir dir;
+    const HostRun run = RunHost(dir, "frames 4\nshot menu-1\n", "--shots " + dir.File("shots") + " --every 2");
+    EXPECT_EQ(run.code, 0) << run.err;
+    for (const char* file : {"frame-000002.png", "frame-000004.png", "menu-1.png"})
+        EXPECT_TRUE(std::ifstream(dir.File(std::string("shots/") + file)).good()) << file;
+    EXPECT_FALSE(std::ifstream(dir.File("shots/frame-000001.png")).good());
+    for (const char* bad : {"shot ../escape\n", "shot .hidden\n", "shot a/b\n"})
+        EXPECT_EQ(RunHost(dir, bad, "--shots " + dir.File("shots")).code, 2) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostStdin, AScriptOnStandardInputRunsLineByLine) {
+    TempDir dir;
+    std::ofstream(dir.File("in.txt")) << "expect @analytics_page@\\tcompany\nframes 2\nexpect @analytics_page@\\tmain\n"
+                                         "key back\nexpect @cmd@\\texit\n";
+    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 - <" +
+                            dir.File("in.txt") + " >" + dir.File("out") + " 2>&1";
+    int status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    std::ofstream(dir.File("in.txt")) << "frames 1\nexpect nothing like this\n";
+    status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    std::ofstream(dir.File("in.txt")) << "frames 1\nbogus\n";
+    status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+}
+
+}  // namespace
