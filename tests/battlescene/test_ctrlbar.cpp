@@ -5,6 +5,7 @@
 
 #include "battlescene/CCtrlBar.h"
 #include "battlescene/CDButton.h"
+#include "core/CFrameMgr.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -180,7 +181,7 @@ TEST_F(CtrlBarTest, StateButtonsReportTheirNextStateWhenLiftedOnTheirCell) {
     EXPECT_EQ(close.states, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(run.states, (std::vector<int>{1, 0, 1}));
     EXPECT_EQ(bar.GetItem(1)->GetIndex(), 1);
-    EXPECT_EQ(bar.GetItem(1)->GetSprite()->displayFrame(), eng::SpriteFrameCache::shared().find("t_run2.png"));
+    EXPECT_EQ(bar.GetItem(1)->GetSprite()->displayFrame(), CFrameMgr::Instance().GetFrames("t_run")->get(1));
 }
 
 }  // namespace
