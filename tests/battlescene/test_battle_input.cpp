@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "BattleTest.h"
 #include "battlemodel/CMapLayer.h"
+#include "battlescene/CDragButton.h"
+#include "battlescene/CMagic.h"
+#include "battlescene/CPropertyLayer.h"
 #include "battlescene/CSolider.h"
+#include "rules/CSoliderData.h"
 #include "engine/TextLabel.h"
 #include "engine/TileMap.h"
 #include "engine/TouchDriver.h"
@@ -122,6 +129,52 @@ TEST_F(BattleInput, DraggingOnTheMapScrollsItVerticallyWithinItsBounds) {
     EXPECT_EQ(layer->GetTouchState(), 0);
 }
 
+// Whether the soldier's pop-up is up on the scene.
+bool PopupOpen(const BattleScene::SoliderPtr& soldier) {
+    return soldier && soldier->GetProperty() && soldier->GetProperty()->GetLayer()->parent();
+}
+
+TEST_F(BattleInput, ATapOnASoldierOpensItsPopupWhenTheFingerMovedLessThanACell) {
+    ClosePreview();
+    layer->OnAddSolider(0, {1, 2});
+    const BattleScene::SoliderPtr soldier = layer->GetSolider({1, 2});
+    ASSERT_TRUE(soldier);
+    struct {
+        std::vector<eng::Point> moves;  // from the soldier's centre (60, 100)
+        bool opens;
+    } cases[] = {{{}, true},           {{{39, 39}}, true},          {{{39.9f, -39.9f}}, true},
+                 {{{40, 0}}, false},   {{{0, -40}}, false},         {{{-40, 39}}, false},
+                 {{{150, 0}, {-30, 20}}, true}};  // far away and back counts: only the last move
+    for (const auto& c : cases) {
+        touches.began(0, {60, 100});
+        ASSERT_EQ(layer->GetTouchState(), 3);
+        eng::Point last{60, 100};
+        for (eng::Point m : c.moves) touches.moved(0, last = {60 + m.x, 100 + m.y});
+        touches.ended(0, last);
+        EXPECT_EQ(PopupOpen(soldier), c.opens) << c.moves.size() << " moves";
+        touches.tap({460, 300});  // outside the pop-up: it closes and the touch reaches the map
+        EXPECT_FALSE(PopupOpen(soldier));
+        layer->GetMapNode()->setPosition({0, 0});
+        TouchHelper::SetOffset({0, 0});
+    }
+}
+
+TEST_F(BattleInput, ASoldSoldierOrATouchBegunBesideOneOpensNothing) {
+    ClosePreview();
+    layer->OnAddSolider(0, {1, 2});
+    BattleScene::SoliderPtr sold = layer->GetSolider({1, 2});
+    sold->OnSellClick();
+    touches.tap({60, 100});
+    EXPECT_FALSE(PopupOpen(sold)) << "the sweep takes it away first";
+    EXPECT_TRUE(layer->GetSoliders().empty());
+    EXPECT_TRUE(layer->CanPlaceSolider({1, 2})) << "its cell is free again";
+
+    touches.began(0, {100, 100});  // (2, 2), empty
+    layer->OnAddSolider(0, {2, 2});
+    touches.ended(0, {100, 100});
+    EXPECT_FALSE(PopupOpen(layer->GetSolider({2, 2})));
+}
+
 TEST_F(BattleInput, ASecondFingerIsNotTakenWhileATouchIsInProgress) {
     ClosePreview();
     touches.began(0, {240, 200});
@@ -180,6 +233,131 @@ TEST_F(BattleInput, ConfirmingTheExitWhilePausedStillEndsTheBattle) {
     EXPECT_TRUE(layer->IsCancelled());
     EXPECT_TRUE(layer->IsEnded());
     EXPECT_FALSE(eng::Director::shared().isPaused());
+}
+
+}  // namespace
+
+namespace {
+
+using DropCall = fund::BindMember1<BattleScene, void (BattleScene::*)(int, const Globaldef::Point&), int>;
+using DropTest = fund::BindMemberRet0<BattleScene, bool (BattleScene::*)(const Globaldef::Point&), bool>;
+using SoliderButton = CDragButton<DropCall, Globaldef::SoliderInfo, DropTest>;
+using MagicButton = CDragButton<DropCall, CMagic, DropTest>;
+
+// Battle 2 with only some soldier kinds enabled and some spells learned in the open save.
+class BattleBars : public BattleTest {
+protected:
+    BattleScene* Start(std::initializer_list<int> kinds, std::initializer_list<int> spells = {}) {
+        CGameData& unlocks = CGStorageData::Instance().gameData;
+        for (int kind = 0; kind < 4; ++kind) unlocks.solider[kind] = 0;
+        for (int kind : kinds) unlocks.solider[kind] = 1;
+        for (int spell : spells) unlocks.skill[spell] = 1;
+        if (!Enter(2)) return nullptr;
+        BattleScene* layer = Layer();
+        touches.tap({240, 160});  // the wave preview goes
+        for (int i = 0; i < 120 && layer->GetWavePreview(); ++i) Step();
+        return layer;
+    }
+    static int KindAt(BattleScene* layer, int index) {
+        auto* button = dynamic_cast<SoliderButton*>(layer->GetCtrlBar().GetItem(index));
+        return button ? button->GetType() : -1;
+    }
+    // A drag from a bar button to a finger point, lifted there.
+    void Drag(eng::Point from, eng::Point to) {
+        touches.began(0, from);
+        touches.moved(0, to);
+        touches.ended(0, to);
+    }
+    eng::TouchDriver touches;
+};
+
+TEST_F(BattleBars, EnabledKindsFollowTheStateButtonsWithoutGaps) {
+    BattleScene* layer = Start({0, 2});
+    ASSERT_NE(layer, nullptr);
+    CCtrlBar& bar = layer->GetCtrlBar();
+    ASSERT_EQ(bar.GetCount(), 5);
+    EXPECT_EQ(KindAt(layer, 3), 0);
+    EXPECT_EQ(KindAt(layer, 4), 2);
+    EXPECT_EQ(bar.GetItem(4)->GetMapPos().x, 4);
+    EXPECT_EQ(static_cast<SoliderButton*>(bar.GetItem(4))->GetPriceLabel()->string(),
+              std::to_string(CSoliderData::Instance().GetSoliderInfo(2).front().price));
+    EXPECT_EQ(layer->GetSkillBar().GetCount(), 0);
+    // Right of the last button, and on the empty spell bar: the map's.
+    for (eng::Point p : {eng::Point{220, 20}, eng::Point{460, 20}}) {
+        touches.began(0, p);
+        EXPECT_EQ(layer->GetTouchState(), 4) << p.x;
+        touches.ended(0, p);
+    }
+}
+
+TEST_F(BattleBars, DraggingAKindOntoTheMapDeploysItOnTheCellAboveTheFinger) {
+    BattleScene* layer = Start({0, 1, 2, 3});
+    ASSERT_NE(layer, nullptr);
+    const int money = CGData::Instance().GetMoney();
+    Drag({140, 20}, {60, 60});  // gun: the finger on (1, 1), the soldier on (1, 2)
+    Drag({180, 20}, {300, 60});  // tank on (7, 2)
+    ASSERT_EQ(layer->GetSoliders().size(), 2u);
+    EXPECT_EQ(layer->GetSolider({1, 2})->GetType(), Globaldef::SOLIDER_GUN);
+    EXPECT_EQ(layer->GetSolider({7, 2})->GetType(), Globaldef::SOLIDER_TANK);
+    EXPECT_EQ(CGData::Instance().GetMoney(), money - 50 - 80);
+    EXPECT_EQ(layer->GetTouchState(), 0);
+
+    // Over the building at (5, 2) the circle turns orange-red and the drop places nothing.
+    auto* tank = static_cast<SoliderButton*>(layer->GetCtrlBar().GetItem(4));
+    touches.began(0, {180, 20});
+    touches.moved(0, {220, 60});
+    ASSERT_NE(tank->GetCircle(), nullptr);
+    EXPECT_EQ(tank->GetCircle()->GetLayer()->GetColour(), eng::Color4(192, 64, 0, 128));
+    EXPECT_EQ(tank->GetCircle()->GetLayer()->parent(), Scene());
+    touches.moved(0, {260, 60});
+    EXPECT_EQ(tank->GetCircle()->GetLayer()->GetColour(), eng::Color4(0, 64, 192, 128));
+    touches.moved(0, {220, 60});
+    touches.ended(0, {220, 60});
+    EXPECT_EQ(tank->GetCircle(), nullptr);
+    EXPECT_EQ(layer->GetSoliders().size(), 2u);
+}
+
+TEST_F(BattleBars, AButtonThePurseCannotPayLeavesTheTouchToTheMap) {
+    BattleScene* layer = Start({0});
+    ASSERT_NE(layer, nullptr);
+    CGData::Instance().SetMoney(49);
+    EXPECT_EQ(layer->GetCtrlBar().GetItem(3)->GetIndex(), 1) << "the money notice ticks the bar";
+    touches.began(0, {140, 20});
+    EXPECT_EQ(layer->GetTouchState(), 4);
+    touches.moved(0, {140, 60});
+    EXPECT_EQ(TouchHelper::GetOffset(), eng::Point(0, 40));
+    touches.ended(0, {140, 60});
+    EXPECT_TRUE(layer->GetSoliders().empty());
+}
+
+TEST_F(BattleBars, MoneySpentWhileTheDragIsUpDeploysNothing) {
+    BattleScene* layer = Start({0});
+    ASSERT_NE(layer, nullptr);
+    touches.began(0, {140, 20});
+    touches.moved(0, {60, 60});
+    touches.began(1, {300, 200});  // a second finger: not the layer's
+    touches.moved(1, {300, 300});
+    EXPECT_EQ(TouchHelper::GetOffset(), eng::Point(0, 0));
+    touches.ended(1, {300, 300});
+    CGData::Instance().SetMoney(30);  // as an upgrade paid with the other finger would
+    touches.ended(0, {60, 60});
+    EXPECT_TRUE(layer->GetSoliders().empty());
+    EXPECT_EQ(CGData::Instance().GetMoney(), 30);
+}
+
+TEST_F(BattleBars, LearnedSpellsFillTheSpellBarInTypeOrder) {
+    BattleScene* layer = Start({0}, {8, 6});
+    ASSERT_NE(layer, nullptr);
+    CCtrlBar& spells = layer->GetSkillBar();
+    ASSERT_EQ(spells.GetCount(), 2);
+    auto* flame = dynamic_cast<MagicButton*>(spells.GetItem(0));
+    auto* bomb = dynamic_cast<MagicButton*>(spells.GetItem(1));
+    ASSERT_NE(flame, nullptr);
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(flame->GetType(), 6);
+    EXPECT_EQ(bomb->GetType(), 8);
+    EXPECT_EQ(bomb->GetMapPos().x, 10);
+    EXPECT_EQ(flame->GetPriceLabel()->string(), CMagic(6).GetShowInfo());
 }
 
 }  // namespace
