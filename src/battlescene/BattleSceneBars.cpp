@@ -58,3 +58,9 @@ void BattleScene::CreateSkillbar() {
                                                              DropTest(this, &BattleScene::CanCastMagic), true)));
     }
 }
+
+void BattleScene::cleanup() {
+    eng::Layer::cleanup();
+    m_ctrlBar.Clear();
+    m_skillBar.Clear();
+}

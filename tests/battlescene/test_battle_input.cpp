@@ -361,3 +361,18 @@ TEST_F(BattleBars, LearnedSpellsFillTheSpellBarInTypeOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleBars, ABattleLeftThroughTheRouterGoesWithItsButtons) {
+    BattleScene* layer = Start({0, 1, 2, 3}, {6});
+    ASSERT_NE(layer, nullptr);
+    touches.tap({60, 20});  // paused: the run flag is down until the layer is destroyed
+    ASSERT_FALSE(CSceneMgr::Instance().GetRunFlag());
+    CSceneMgr::Instance().ShowMainMenu();
+    eng::Director::shared().resume();
+    Step();
+    EXPECT_TRUE(CSceneMgr::Instance().GetRunFlag()) << "the buttons no longer hold the battle scene";
+}
+
+}  // namespace
