@@ -19,7 +19,7 @@ constexpr int kCellWidth = 53, kCellHeight = 54;
 const eng::Point kPrePoint{28, 15}, kNextPoint{358, 15}, kWalletPoint{170, 15};
 constexpr int kStates = 3;
 
-// The item's picture name, or null for an empty cell or an id the item table does not name.
+// The item of an id; null for an empty cell and for an id the item table does not name.
 const Item* ItemOf(uint16_t id) { return id == 0 ? nullptr : CItemData::Instance().GetItem(id); }
 }  // namespace
 
