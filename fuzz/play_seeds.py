@@ -57,6 +57,15 @@ SEEDS = {
     "play_time_far_future": TO_MAP + "clock 255\ntap item 0\nframes 2\ntap item 0\nframes 2\nclock 200\nbackground\n"
                             "foreground\nframes 2\n",
     "long_battle": TO_MAP + f"tap {MAP_CLASSIC}\nwait 15\ntap 240 160\nwait 15\n",
+    "store_drag_rows": TO_MAP + f"tap {MAP_GETMORE}\nframes 2\ndrag 0 200 220 200 300\ndown 0 200 220\ndown 1 200 40\n"
+                       "move 0 200 120\nup 1 200 40\nmove 0 200 300\ncancel 0\ntap 240 40\ntap 200 300\nframes 1\n"
+                       "key back\nframes 2\n",
+    "store_every_row": TO_MAP + f"tap {MAP_GETMORE}\nframes 2\n"
+                       + "".join(f"tap 410 {300 - 40 * k}\npurchase 0\npurchase 0\nframes 1\n" for k in range(6))
+                       + f"tap {CLOSE}\nframes 2\ntap {MAP_GETMORE}\nframes 2\ntap 410 300\npurchase 1\nkey back\nframes 2\n",
+    "store_answer_after_close": TO_MAP + f"tap {MAP_GETMORE}\nframes 2\ntap item 2\ntap item 2\nkey back\nframes 2\n"
+                                f"purchase 0\npurchase 0\npurchase 0\ntap {MAP_SKILL}\nframes 2\nbackground\npurchase 0\n"
+                                "foreground\nframes 2\n",
     "shop_dialogs": TO_MAP + f"tap {MAP_SHOP}\nframes 2\ntap {BAG_CELL0}\ntap {DIALOG_SECOND}\ntap {BAG_CELL0}\n"
                     f"tap {BAG_CELL0}\ntap {DIALOG_FIRST}\nframes 2\npurchase 0\nkey back\nframes 2\n"
                     f"tap {BAG_CELL0}\ntap {DIALOG_FIRST}\nframes 2\ntap {BAG_NEXT}\ntap {CLOSE}\nframes 2\n",

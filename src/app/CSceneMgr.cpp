@@ -1,5 +1,8 @@
 #include "app/CSceneMgr.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "app/CCompanyScene.h"
 #include "battlescene/CBattleScene.h"
 #include "core/CGOptions.h"
@@ -36,8 +39,9 @@ CSceneMgr::CSceneMgr() : m_run(true), m_timeMark(WallClock::Now()) {
 
 void CSceneMgr::Run() { ShowCompany(); }
 
-void CSceneMgr::OnSceneEnd(eng::Scene*, int code, intptr_t) {
+void CSceneMgr::OnSceneEnd(eng::Scene* scene, int code, intptr_t) {
     SetPlayTime();
+    if (IsRepeat(scene, code)) return;
     switch (code) {
         case SCENE_MAP: ShowWorldMap(); break;
         case SCENE_BATTLE: ShowBattleScene(); break;
@@ -51,6 +55,15 @@ void CSceneMgr::OnSceneEnd(eng::Scene*, int code, intptr_t) {
         case SCENE_SKILL: ShowSkills(); break;
         default: break;
     }
+}
+
+bool CSceneMgr::IsRepeat(eng::Scene* scene, int code) {
+    const eng::Director& director = eng::Director::shared();
+    const Request request{scene, code, director.frameCount()};
+    const bool repeat = director.hasPendingChange() && request.scene == m_last.scene && request.code == m_last.code &&
+                        request.frame == m_last.frame;
+    m_last = request;
+    return repeat;
 }
 
 void CSceneMgr::Announce(const char* page) { eng::messageBox(page, "@analytics_page@"); }
@@ -145,6 +158,11 @@ void CSceneMgr::Resume() {
 void CSceneMgr::SetPlayTime() {
     const long now = WallClock::Now();
     if (now <= m_timeMark) return;
-    CGStorageData::Instance().statistics.playSeconds += static_cast<int32_t>(now - m_timeMark);
+    // Saturates at the counter's maximum, also when the clock jumps years ahead.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    int32_t& seconds = CGStorageData::Instance().statistics.playSeconds;
+    const uint64_t gap = static_cast<uint64_t>(now) - static_cast<uint64_t>(m_timeMark);
+    const uint64_t room = static_cast<uint64_t>(int64_t{kMax} - seconds);
+    seconds = gap >= room ? kMax : static_cast<int32_t>(seconds + static_cast<int64_t>(gap));
     m_timeMark = now;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "app/CCompanyScene.h"
@@ -116,6 +117,36 @@ TEST_F(RouterTest, PlayTimeStandsStillWhileTheClockIsSetBack) {
     Now() += 65;  // five seconds past the mark
     router.SetPlayTime();
     EXPECT_EQ(PlaySeconds(), before + 5);
+}
+
+TEST_F(RouterTest, PlayTimeSaturatesAtItsMaximum) {
+    CSceneMgr& router = CSceneMgr::Instance();
+    int32_t& seconds = CGStorageData::Instance().statistics.playSeconds;
+    const int32_t max = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char* what;
+        int32_t before;
+        long jump;
+        int32_t after;
+    } cases[] = {
+        {"just below the maximum", max - 10, 60, max},
+        {"exactly to the maximum", max - 60, 60, max},
+        {"at the maximum", max, 1, max},
+        {"a clock years ahead", 1000, 100L * 365 * 24 * 3600, max},
+        {"a clock at the end of time", 5, std::numeric_limits<long>::max() - Now(), max},
+        {"a negative counter from an old save", -100, 40, -60},
+    };
+    const long start = Now();
+    for (const auto& c : cases) {
+        router.SetPlayTime();
+        seconds = c.before;
+        Now() += c.jump;
+        router.SetPlayTime();
+        EXPECT_EQ(seconds, c.after) << c.what;
+        Now() = start;
+        router.Resume();
+    }
+    seconds = 0;
 }
 
 TEST_F(RouterTest, BackgroundOnTheMainMenuResumesAtOnce) {
@@ -246,6 +277,44 @@ TEST_F(RouterTest, CodesReachTheirScenes) {
     Step();
     eng::KeyDispatcher::shared().keyDown(82);
     EXPECT_EQ(Sent("@cmd@"), (std::vector<std::string>{"exit"}));
+}
+
+// Unguarded senders may ask twice in one frame: the director's last request wins, the scene built
+// for an earlier one is freed, and a repeated request is neither built nor written again.
+TEST_F(RouterTest, TwoCodesInOneFrameLeakNoSceneAndWriteTheSlotOnce) {
+    CGStorageData& save = CGStorageData::Instance();
+    const std::string slot = dir.File("Save1.dat");
+    save.SetFullFileName(slot.c_str());
+    CSceneMgr& router = CSceneMgr::Instance();
+    router.ShowMainMenu();
+    Step();
+    eng::Scene* menu = router.GetCurScene();
+    eng::MessageBox::shared().reset();
+    router.OnSceneEnd(menu, SCENE_MAP, 0);
+    ASSERT_TRUE(std::filesystem::remove(slot)) << "the world map writes the slot";
+    router.OnSceneEnd(menu, SCENE_MAP, 0);
+    EXPECT_FALSE(std::filesystem::exists(slot)) << "written once";
+    Step();
+    eng::Scene* map = Running<CMapScene>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"map"}));
+
+    router.OnSceneEnd(map, SCENE_SAVEDATA, 0);
+    router.OnSceneEnd(map, SCENE_MAIN, 0);
+    Step();
+    EXPECT_NE(Running<CMainScene>(), nullptr);
+    EXPECT_EQ(eng::KeyDispatcher::shared().delegateCount(), 1u) << "the slot screen built first is gone";
+    EXPECT_EQ(eng::Director::shared().sceneCount(), 1u);
+
+    // The same request in the next frame is a new one.
+    menu = router.GetCurScene();
+    router.OnSceneEnd(menu, SCENE_SAVEDATA, 0);
+    Step();
+    router.OnSceneEnd(menu, SCENE_SAVEDATA, 0);
+    Step();
+    const std::vector<std::string> pages = Pages();
+    EXPECT_EQ(pages, (std::vector<std::string>{"map", "savedata", "main", "savedata", "savedata"}));
+    save.SetFullFileName("");
 }
 
 }  // namespace
