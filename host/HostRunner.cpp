@@ -92,6 +92,14 @@ bool HostRunner::Boot(std::string& error) {
         error = "cannot create the data directory " + data.string();
         return false;
     }
+    m_shotDir = fs::absolute(m_options.shots.empty() ? fs::path(".") : fs::path(m_options.shots), ec).string();
+    if (!m_options.shots.empty()) {
+        fs::create_directories(m_shotDir, ec);
+        if (!fs::is_directory(m_shotDir)) {
+            error = "cannot create the shots directory " + m_shotDir;
+            return false;
+        }
+    }
     if (!EnterAssetRoot(assets, data, error)) return false;
     eng::FileUtils::shared().setWritableDirectory(data.string());
     if (m_options.fixedTime) {
@@ -160,6 +168,7 @@ bool HostRunner::Execute(const ScriptCommand& c) {
         case ScriptCommand::Surface: Java_org_td_engine_EngineRenderer_nativeInit(nullptr, nullptr, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight)); break;
         case ScriptCommand::Purchase: eng::PurchaseManager::shared().deliver(c.text, c.result); break;
         case ScriptCommand::Expect: return Expect(c.text);
+        case ScriptCommand::Shot: Shot(c.text); break;
     }
     return true;
 }
@@ -168,7 +177,18 @@ void HostRunner::Frames(long count) {
     for (long i = 0; i < count && !m_exit; ++i) {
         eng::Director::shared().step(m_dt);
         g_clock.elapsed += m_dt;
+        if (!m_options.shots.empty() && ++m_frame % m_options.every == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame-%06ld", m_frame);
+            Shot(name);
+        }
     }
+}
+
+void HostRunner::Shot(const std::string& name) {
+    std::string why;
+    if (!m_shooter.capture((fs::path(m_shotDir) / (name + ".png")).string(), why))
+        std::fprintf(stderr, "td-host: shot %s: %s\n", name.c_str(), why.c_str());
 }
 
 bool HostRunner::Expect(const std::string& text) {

@@ -1,6 +1,7 @@
 // td-host: the desktop stand-in for the phone's application part, headless and scriptable.
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,6 +9,27 @@
 #include "HostOptions.h"
 #include "HostRunner.h"
 #include "Script.h"
+
+namespace {
+
+// Runs the script on standard input a line at a time, so a user can type it: like a script
+// file, 1 on a failed expect and 2 on a bad command; 0 at the end of the input or after exit.
+int RunStandardInput(HostRunner& runner) {
+    int number = 0;
+    for (std::string line; std::getline(std::cin, line);) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        if (!ParseScript(line, commands, error, ++number)) {
+            std::fprintf(stderr, "td-host: -: %s\n", error.c_str());
+            return 2;
+        }
+        if (const int code = runner.Run(commands)) return code;
+        if (runner.Exited()) return 0;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     HostOptions options;
@@ -21,7 +43,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::vector<ScriptCommand> commands;
-    if (!options.script.empty()) {
+    if (!options.script.empty() && options.script != "-") {
         std::ifstream in(options.script, std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "td-host: cannot read the script %s\n", options.script.c_str());
@@ -39,5 +61,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "td-host: %s\n", error.c_str());
         return 2;
     }
+    if (options.script == "-") return RunStandardInput(runner);
     return options.script.empty() ? runner.RunFrames(options.frames) : runner.Run(commands);
 }

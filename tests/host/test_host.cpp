@@ -1,39 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "HostRun.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct HostRun {
-    int code = -1;
-    std::string out, err;
-};
-
-// Runs td-host on a script text with a fixed clock and a data directory of its own.
-HostRun RunHost(const TempDir& dir, const std::string& script, const std::string& args = "") {
-    std::ofstream(dir.File("run.txt")) << script;
-    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 " +
-                            args + " " + dir.File("run.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
-    HostRun run;
-    const int status = std::system(cmd.c_str());
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto slurp = [](const std::string& path) {
-        std::ifstream in(path);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    run.out = slurp(dir.File("out"));
-    run.err = slurp(dir.File("err"));
-    return run;
-}
 
 TEST(Host, BootsToTheMainMenuWalksToTheSlotsAndQuitsOnTheBackKey) {
     TempDir dir;
@@ -75,6 +47,41 @@ TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {
     }
     run = RunHost(dir, "frames 1\n", "--fps 0");
     EXPECT_EQ(run.code, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostShots, ShotsAreWrittenEveryNFramesAndByNameAndUnsafeNamesAreRefused) {
+    TempDir dir;
+    const HostRun run = RunHost(dir, "frames 4\nshot menu-1\n", "--shots " + dir.File("shots") + " --every 2");
+    EXPECT_EQ(run.code, 0) << run.err;
+    for (const char* file : {"frame-000002.png", "frame-000004.png", "menu-1.png"})
+        EXPECT_TRUE(std::ifstream(dir.File(std::string("shots/") + file)).good()) << file;
+    EXPECT_FALSE(std::ifstream(dir.File("shots/frame-000001.png")).good());
+    for (const char* bad : {"shot ../escape\n", "shot .hidden\n", "shot a/b\n"})
+        EXPECT_EQ(RunHost(dir, bad, "--shots " + dir.File("shots")).code, 2) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostStdin, AScriptOnStandardInputRunsLineByLine) {
+    TempDir dir;
+    std::ofstream(dir.File("in.txt")) << "expect @analytics_page@\\tcompany\nframes 2\nexpect @analytics_page@\\tmain\n"
+                                         "key back\nexpect @cmd@\\texit\n";
+    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 - <" +
+                            dir.File("in.txt") + " >" + dir.File("out") + " 2>&1";
+    int status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    std::ofstream(dir.File("in.txt")) << "frames 1\nexpect nothing like this\n";
+    status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    std::ofstream(dir.File("in.txt")) << "frames 1\nbogus\n";
+    status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
 }
 
 }  // namespace
