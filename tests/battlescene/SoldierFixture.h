@@ -1,56 +1,53 @@
-// Soldiers on a battle map in a running scene: the built assets and their sprite sheets, a map node
-// inside a layer standing for the battle layer, a map grid from rows of text, fresh live values and
-// a nine-level gun table whose figures the tests choose.
+// Soldiers on the real battle layer: battle 2 entered through the router with its wave preview
+// tapped away, soldiers built on its map node as the layer builds them, waves of enemies standing
+// on chosen cells, and a nine-level gun table whose figures the tests choose.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BattleTest.h"
 #include "battlemodel/CEnemy.h"
 #include "battlemodel/CMapLayer.h"
 #include "battlemodel/CWave.h"
 #include "battlescene/CSolider.h"
 #include "engine/Audio.h"
-#include "engine/FileUtils.h"
-#include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TileMap.h"
 #include "engine/TouchDriver.h"
 #include "rules/CSoliderData.h"
 #include "state/CGData.h"
-#include "state/CGStorageData.h"
-#include "support/EngineTest.h"
 #include "support/MapRows.h"
 
-class SoldierTest : public EngineTest {
+class SoldierTest : public BattleTest {
 protected:
     using Levels = std::vector<Globaldef::SoliderInfo>;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        eng::FileUtils::shared().setAssetRoot(TD_TEST_ASSET_DIR);
+        BattleTest::SetUp();
+        // Tests of other fixtures in this program reset the engine's frame cache.
         for (const char* sheet : {"char.plist", "magic.plist", "shop.plist"})
             eng::SpriteFrameCache::shared().addSheet(sheet);
-        CGData::Instance().Reset();
-        CGStorageData::Instance().Reset();
+        ASSERT_NE(Enter(2), nullptr);
+        scene = Scene();
+        battle = Layer();
+        mapNode = battle->GetMapNode();
+        touches.tap({240, 160});  // the wave preview goes
+        for (int i = 0; i < 120 && battle->GetWavePreview(); ++i) Step();
+        ASSERT_EQ(battle->GetWavePreview(), nullptr);
         for (int kind = 0; kind < Globaldef::kSoliderKinds; ++kind) saved[kind] = Table(kind);
         Table(Globaldef::SOLIDER_GUN) = Gun();
-        eng::Director::shared().runWithScene(scene.get());
-        scene->addChild(layer.get());
-        layer->addChild(mapNode.get());
-        Map({"............", "............", "............", "............",
-             "............", "............", "............", "............"});
-        Step(1);
     }
     void TearDown() override {
         soldiers.clear();
         wave.reset();
         map.reset();
         for (int kind = 0; kind < Globaldef::kSoliderKinds; ++kind) Table(kind) = saved[kind];
-        CGData::Instance().Reset();
-        CGStorageData::Instance().Reset();
-        EngineTest::TearDown();
+        CGData::Instance().SetItem(Item());
+        TouchHelper::SetOffset({0, 0});
+        BattleTest::TearDown();
     }
 
     static Levels& Table(int kind) { return CSoliderData::Instance().GetSoliderInfo(kind); }
@@ -78,31 +75,31 @@ protected:
         return levels;
     }
 
-    // A map from rows (top row first): '.' road, '#' building, 'L' land; published to CGData.
+    // A grid of its own instead of the battle's (published to CGData): rows top row first.
     void Map(const std::vector<std::string>& rows) { map.reset(new CMapLayer(GridFromRows(rows))); }
+    CMapLayer* Grid() const { return map ? map.get() : battle->GetMapLayer(); }
 
-    // A soldier of the kind on the cell, shooting at the fixture's wave.
+    // A soldier of the kind on the cell of the battle's map node, shooting at the fixture's wave.
     CSolider& Deploy(Globaldef::Point cell, Globaldef::SOLIDER_TYPE kind = Globaldef::SOLIDER_GUN) {
-        soldiers.emplace_back(new CSolider(wave.get(), mapNode.get(), map.get(), kind, cell));
+        soldiers.emplace_back(new CSolider(wave.get(), mapNode, Grid(), kind, cell));
         return *soldiers.back();
     }
 
-    // A wave of `count` walkers of hp hit points standing still on the cells given, in slot order.
-    void Enemies(const std::vector<Globaldef::Point>& cells, int hp = 1000, int fly = 0) {
-        CGData::Instance().GetEntries() = {Entry{0, 0, 11, 0, false}};
-        wave.reset(new CWave(mapNode.get(), map.get(), 0));
+    // A wave of walkers of hp hit points from the battle's entrances, standing still on the cells
+    // given, in slot order.
+    void Enemies(const std::vector<Globaldef::Point>& cells, int hp = 1000) {
+        wave.reset(new CWave(mapNode, Grid(), 0));
         GroupInfo group;
         group.count = static_cast<int>(cells.size());
-        group.interval = 0;
         group.name = "walker";
         group.info.hp = hp;
         group.info.speed = 1;
-        group.info.fly = fly;
         wave->AddGroup(group);
         for (std::size_t i = 0; i < cells.size(); ++i) wave->tick(0.01f);
         CWave::EnemyList list;
         wave->GetEnemies(list);
-        for (std::size_t i = 0; i < list.size() && i < cells.size(); ++i) Place(*list[i], cells[i]);
+        ASSERT_EQ(list.size(), cells.size());
+        for (std::size_t i = 0; i < list.size(); ++i) Place(*list[i], cells[i]);
         for (auto& soldier : soldiers) soldier->SetWave(wave.get());
     }
     // Stops an enemy on the centre of a cell.
@@ -123,9 +120,9 @@ protected:
     // The design point at the centre of a map cell (the map not scrolled).
     static eng::Point At(Globaldef::Point cell) { return {cell.x * 40.0f + 20, cell.y * 40.0f + 20}; }
 
-    eng::Ref<eng::Scene> scene = eng::Scene::create();
-    eng::Ref<eng::Layer> layer = eng::Layer::create();  // stands for the battle layer
-    eng::Ref<eng::Node> mapNode = eng::Node::create();  // the scrolling tile map's node
+    CBattleScene* scene = nullptr;
+    BattleScene* battle = nullptr;
+    eng::Node* mapNode = nullptr;  // the scrolling tile map
     std::unique_ptr<CMapLayer> map;
     std::unique_ptr<CWave> wave;
     std::vector<std::unique_ptr<CSolider>> soldiers;

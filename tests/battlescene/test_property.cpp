@@ -206,7 +206,7 @@ TEST_F(Popup, AShortRangeStillLeavesTheNeighbourCellsClickable) {
 TEST_F(Popup, DeletingTheHandleTakesTheLayerOffTheScene) {
     auto popup = Open({5, 4});
     eng::Ref<CPropertyLayer> layerOf(popup->GetLayer());
-    EXPECT_EQ(layerOf->parent(), scene.get());
+    EXPECT_EQ(layerOf->parent(), scene);
     EXPECT_EQ(layerOf->zOrder(), 2);
     EXPECT_TRUE(eng::TouchDispatcher::shared().hasDelegate(layerOf.get()));
     popup.reset();

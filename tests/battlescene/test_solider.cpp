@@ -54,7 +54,7 @@ protected:
 
 TEST_F(Soldier, ItStandsOnItsCellWithItsStarAndACopyOfTheKindsLevels) {
     CSolider& s = Deploy({3, 2});
-    EXPECT_EQ(s.GetSprite()->parent(), mapNode.get());
+    EXPECT_EQ(s.GetSprite()->parent(), mapNode);
     EXPECT_EQ(s.GetSprite()->zOrder(), 2);
     EXPECT_EQ(s.GetSprite()->position(), eng::Point(140, 100));
     EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("gun_a", 'd')));
@@ -264,7 +264,7 @@ TEST_F(Soldier, ThePopupOffersTheSalePriceAndTheNextLevelsPrice) {
     s.ShowProperty();
     ASSERT_NE(s.GetProperty(), nullptr);
     CPropertyLayer* layer = s.GetProperty()->GetLayer();
-    EXPECT_EQ(layer->parent(), scene.get());
+    EXPECT_EQ(layer->parent(), scene);
     EXPECT_FLOAT_EQ(layer->GetRange(), 2);
     EXPECT_EQ(layer->GetColour(), eng::Color4(0, 64, 192, 128));
     EXPECT_EQ(Values(s), (std::vector<std::string>{"5i", "20i"}));
@@ -354,15 +354,16 @@ TEST_F(Soldier, ASoldierDeletedWhileItsBeamRunsLeavesTheBeamToEnd) {
 
 TEST_F(Soldier, DestructionTakesEverythingOffTheMap) {
     CGData::Instance().SetMoney(1000);
+    const std::size_t mapChildren = mapNode->childCount(), layerChildren = battle->childCount();
     CSolider& s = Deploy({5, 4});
     s.ShowProperty();
     s.OnUpdateClick();
     eng::Ref<CPropertyLayer> popupLayer(s.GetProperty()->GetLayer());
-    const std::size_t layerChildren = layer->childCount();
-    EXPECT_EQ(mapNode->childCount(), 2u);
+    EXPECT_EQ(mapNode->childCount(), mapChildren + 2);  // the soldier and its star
+    EXPECT_EQ(battle->childCount(), layerChildren + 1);  // the dialog's panel
     soldiers.clear();
-    EXPECT_EQ(mapNode->childCount(), 0u);
-    EXPECT_EQ(layer->childCount(), layerChildren - 1);  // the dialog's panel
+    EXPECT_EQ(mapNode->childCount(), mapChildren);
+    EXPECT_EQ(battle->childCount(), layerChildren);
     EXPECT_EQ(popupLayer->parent(), nullptr);
     CGData::Instance().SetMoney(5);  // no soldier hears it any more
 }

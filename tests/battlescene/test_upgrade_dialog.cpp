@@ -71,7 +71,7 @@ const eng::Point kUpgrade{80, 28}, kClose{220, 28}, kFirst{100, 75}, kSecond{200
 
 TEST_F(Dialog, ItComparesTheLevelWithTheNextOne) {
     auto& dialog = Open(1, 100);
-    EXPECT_EQ(dialog.GetPanel()->parent(), layer.get());
+    EXPECT_EQ(dialog.GetPanel()->parent(), battle);
     EXPECT_EQ(dialog.GetPanel()->position(), eng::Point(240, 160));
     EXPECT_EQ(dialog.GetPanel()->opacity(), 196);
     ExpectLabel("DAMAGE(G)", {17, 190}, kWhite);
@@ -215,7 +215,7 @@ TEST_F(Dialog, NothingUnderTheDialogReactsNotEvenWhereAHiddenButtonIs) {
 TEST_F(Dialog, ClosingTakesThePanelAwayAndTheSoldiersNextTickDeletesIt) {
     Below below;
     auto& dialog = Open(1, 100);
-    wave.reset(new CWave(mapNode.get(), map.get(), 0));
+    wave.reset(new CWave(mapNode, Grid(), 0));
     soldier->SetWave(wave.get());
     Press(kClose);
     EXPECT_FALSE(dialog.IsShown());

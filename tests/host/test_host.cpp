@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "HostRun.h"
@@ -47,6 +54,41 @@ TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {
     }
     run = RunHost(dir, "frames 1\n", "--fps 0");
     EXPECT_EQ(run.code, 2);
+}
+
+TEST(Host, BadScriptsAndDataDirectoriesSayTheSystemsReason) {
+    TempDir dir;
+    const struct {
+        const char* what;
+        std::string args;
+        std::string reason;
+    } cases[] = {
+        {"a directory as the script", dir.path().string(),
+         "cannot read the script " + dir.path().string() + ": not a regular file"},
+        {"a missing script", dir.File("none.txt"), "No such file or directory"},
+        {"a data directory under a file", "--data " + dir.File("run.txt") + "/data " + dir.File("run.txt"), "Not a directory"},
+    };
+    std::ofstream(dir.File("run.txt")) << "frames 1\n";
+    for (const auto& c : cases) {
+        const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host " + c.args + " >" + dir.File("out") + " 2>" +
+                                dir.File("err");
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.what;
+        std::ifstream in(dir.File("err"));
+        const std::string err((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(err.find(c.reason), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err;
+    }
+}
+
+TEST(Host, MissingAssetFilesAreNamedOnStandardError) {
+    TempDir dir;
+    const std::string assets = dir.File("assets");
+    std::filesystem::copy(TD_TEST_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets + "/background.png");
+    const HostRun run = RunHost(dir, "frames 3\nexpect @analytics_page@\tmain\n", "--assets " + assets);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "td-host: missing file: background.png\n");
 }
 
 }  // namespace
