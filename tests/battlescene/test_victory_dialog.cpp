@@ -6,6 +6,7 @@
 
 #include "battlescene/CVictoryDialog.h"
 #include "battlescene/StarBurst.h"
+#include "core/CFrameMgr.h"
 #include "core/CTimerMgr.h"
 #include "engine/Audio.h"
 #include "engine/ColorLayer.h"
@@ -51,6 +52,7 @@ protected:
         scene = eng::Scene::create();
         eng::Director::shared().runWithScene(scene);
         Step();
+        CFrameMgr::Instance();  // its first use loads the sheets: the frames below come after them
         AddFrame("victory.png", 300, 220);
         AddFrame("ok1.png", 60, 30);
         AddFrame("chain.png", 22, 40);
