@@ -8,6 +8,7 @@
 #include "battlescene/CBattleScene.h"
 #include "core/TouchHelper.h"
 #include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "support/RouterTest.h"
@@ -16,6 +17,10 @@ class BattleTest : public RouterTest {
 protected:
     void SetUp() override {
         RouterTest::SetUp();
+        // The sheets as the game has them: an engine reset drops them, and the frame manager
+        // keeps what it first found under a name for the whole run.
+        for (const char* sheet : {"char.plist", "magic.plist", "shop.plist"})
+            eng::SpriteFrameCache::shared().addSheet(sheet);
         CGStorageData::Instance().SetFullFileName("");
         CGStorageData::Instance().Reset();
         CGData::Instance().SetPause(0);
