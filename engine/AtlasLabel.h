@@ -26,6 +26,10 @@ public:
     Texture* atlas() const { return atlas_.get(); }
     /// The number of glyphs the atlas holds.
     int glyphCount() const { return glyphCount_; }
+    /// The glyph size in pixels and the character of glyph 0.
+    int glyphWidth() const { return glyphWidth_; }
+    int glyphHeight() const { return glyphHeight_; }
+    char firstChar() const { return first_; }
     /// The characters of the text that have no glyph in the atlas, in text order.
     const std::string& missingCharacters() const { return missing_; }
 

@@ -1,8 +1,14 @@
 #include "engine/FileUtils.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace eng {
 
@@ -29,17 +35,74 @@ std::string FileUtils::removeHdSuffix(const std::string& name) {
     return name.substr(0, end - 3) + name.substr(end);
 }
 
-std::optional<std::vector<std::uint8_t>> FileUtils::readFile(const std::string& path, const char* mode) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), mode ? mode : "rb"), &std::fclose);
-    if (!file) {
-        noteMissing(path);
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
+namespace {
+
+bool fail(std::string* error, const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+}
+
+const char* const kNotRegular = "not a regular file";
+
+std::string tooLarge(std::size_t limit) { return "larger than the limit of " + std::to_string(limit) + " bytes"; }
+
+// Appends at most `count` bytes of the file; false on a read error.
+bool readUpTo(std::FILE* file, std::size_t count, std::vector<std::uint8_t>& bytes) {
     std::uint8_t chunk[65536];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-    if (std::ferror(file.get())) return std::nullopt;
+    while (bytes.size() < count) {
+        const std::size_t want = std::min(sizeof chunk, count - bytes.size());
+        const std::size_t n = std::fread(chunk, 1, want, file);
+        bytes.insert(bytes.end(), chunk, chunk + n);
+        if (n < want) break;
+    }
+    return !std::ferror(file);
+}
+
+}  // namespace
+
+FileUtils::File FileUtils::openRegular(const std::string& path, std::string* error) {
+    File none(nullptr, &std::fclose);
+    // Non-blocking, so that opening a pipe does not wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(error, std::strerror(errno)), std::move(none);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(error, kNotRegular), std::move(none);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    File file(::fdopen(fd, "rb"), &std::fclose);
+    if (!file) {
+        ::close(fd);
+        fail(error, std::strerror(errno));
+    }
+    return file;
+}
+
+std::optional<std::vector<std::uint8_t>> FileUtils::readFile(const std::string& path, const char*, std::size_t limit,
+                                                            std::string* error) {
+    std::string why;
+    File file = openRegular(path, &why);
+    if (!file) {
+        if (why != kNotRegular) noteMissing(path);
+        return fail(error, why), std::nullopt;
+    }
+    struct stat st;
+    if (::fstat(fileno(file.get()), &st) == 0 && static_cast<unsigned long long>(st.st_size) > limit)
+        return fail(error, tooLarge(limit)), std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    // One byte past the limit tells a file that grew after its size was taken.
+    if (!readUpTo(file.get(), limit == SIZE_MAX ? limit : limit + 1, bytes)) return fail(error, "read error"), std::nullopt;
+    if (bytes.size() > limit) return fail(error, tooLarge(limit)), std::nullopt;
+    return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> FileUtils::readPrefix(const std::string& path, std::size_t count,
+                                                              std::string* error) {
+    File file = openRegular(path, error);
+    if (!file) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    if (!readUpTo(file.get(), count, bytes)) return fail(error, "read error"), std::nullopt;
     return bytes;
 }
 
@@ -54,7 +117,9 @@ void FileUtils::setWritableDirectory(const std::string& dir) {
 }
 
 void FileUtils::noteMissing(const std::string& name) {
-    if (notice_) notices_.push_back("missing file: " + name);
+    if (!notice_) return;
+    notices_.push_back("missing file: " + name);
+    if (listener_) listener_(notices_.back());
 }
 
 void FileUtils::reset() { *this = FileUtils(); }

@@ -1,7 +1,11 @@
 // Asset paths, whole-file reads, the writable directory and missing-file notices.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +25,23 @@ public:
     std::string fullPath(const std::string& name) const;
     /// The name without a high-resolution suffix: "a-hd.png" gives "a.png".
     static std::string removeHdSuffix(const std::string& name);
-    /// The whole file at `path` read with fopen `mode` ("rb" by default), or nothing.
-    std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, const char* mode = "rb");
+    /// The most bytes readFile takes from one file unless told otherwise (64 MiB).
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+    /// An open file, closed when dropped.
+    using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+    /// The whole file at `path` (read as bytes whatever the fopen `mode`), or nothing: a missing
+    /// file is noted; what is not a regular file, or holds more than `limit` bytes, is refused,
+    /// with the reason in `error` when given (a refusal for size names the limit).
+    std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, const char* mode = "rb",
+                                                      std::size_t limit = kMaxFileBytes, std::string* error = nullptr);
+    /// The first `count` bytes of the regular file at `path` (fewer when it is shorter), or nothing;
+    /// a missing file is not noted. For the files the game writes itself.
+    static std::optional<std::vector<std::uint8_t>> readPrefix(const std::string& path, std::size_t count,
+                                                               std::string* error = nullptr);
+    /// The regular file at `path` opened for reading, or null (reason in `error` when given); never
+    /// blocks on a pipe or a device.
+    static File openRegular(const std::string& path, std::string* error = nullptr);
     /// Whether a file exists at `path`.
     static bool exists(const std::string& path);
 
@@ -33,14 +52,16 @@ public:
     /// Whether a missing file is recorded as a notice (on until switched off).
     bool missingFileNotice() const { return notice_; }
     void setMissingFileNotice(bool on) { notice_ = on; }
-    /// Records a notice for a missing file when the switch is on.
+    /// Records a notice for a missing file when the switch is on, and hands it to the listener.
     void noteMissing(const std::string& name);
+    /// Receives every notice as it is recorded (null: none).
+    void setNoticeListener(std::function<void(const std::string& notice)> listener) { listener_ = std::move(listener); }
     /// The notices recorded so far, oldest first.
     const std::vector<std::string>& notices() const { return notices_; }
     /// Forgets the notices.
     void clearNotices() { notices_.clear(); }
 
-    /// Back to the defaults: asset root "assets", writable "./", notice on, no notices.
+    /// Back to the defaults: asset root "assets", writable "./", notice on, no notices, no listener.
     void reset();
 
 private:
@@ -48,6 +69,7 @@ private:
     std::string writable_ = "./";
     bool notice_ = true;
     std::vector<std::string> notices_;
+    std::function<void(const std::string&)> listener_;
 };
 
 }  // namespace eng

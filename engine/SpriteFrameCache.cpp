@@ -91,8 +91,9 @@ std::string SpriteFrameCache::textureFileOf(const std::string& text) {
 }
 
 bool SpriteFrameCache::addSheet(const std::string& plistName, std::string* error) {
-    auto bytes = FileUtils::shared().readFile(FileUtils::shared().fullPath(plistName));
-    if (!bytes) return fail(error, "cannot read " + plistName), false;
+    std::string why;
+    auto bytes = FileUtils::shared().readFile(FileUtils::shared().fullPath(plistName), "rb", FileUtils::kMaxFileBytes, &why);
+    if (!bytes) return fail(error, "cannot read " + plistName + ": " + why), false;
     const std::string text(bytes->begin(), bytes->end());
     std::string image = textureFileOf(text);
     if (image.empty()) image = withPngExtension(plistName);

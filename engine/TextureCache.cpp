@@ -30,7 +30,7 @@ bool readHeader(png_structp png, png_infop info, FILE* file, Size& size) {
 }  // namespace
 
 bool TextureCache::readPngSize(const std::string& path, Size& size) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    FileUtils::File file = FileUtils::openRegular(path);
     if (!file) return false;
     png_byte signature[8];
     if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature || png_sig_cmp(signature, 0, 8)) return false;

@@ -25,6 +25,8 @@ public:
     bool removeTileAt(int column, int row) { return layer_.clearTile(column, row); }
     /// The properties of a gid in the map's tilesets, or null.
     const Properties* propertiesOfGid(uint32_t gid) const { return map_->propertiesOfGid(gid); }
+    /// The map the layer belongs to (tile size, tilesets).
+    const TileMapInfo& mapInfo() const { return *map_; }
     /// The layer's own properties.
     const Properties& properties() const { return layer_.properties; }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <filesystem>
 
 #include "engine/Base64.h"
 #include "engine/FileUtils.h"
@@ -75,7 +74,8 @@ bool TmxReader::intAttribute(const pugi::xml_node& node, const char* name, long 
         return true;
     }
     if (parseNumber(attribute.value(), min, max, value)) return true;
-    return fail(std::string("bad value of \"") + name + "\" in <" + node.name() + ">");
+    return fail(std::string("bad value of \"") + name + "\" in <" + node.name() + ">: not a whole number from " +
+                std::to_string(min) + " to " + std::to_string(max));
 }
 
 bool TmxReader::readSize(const pugi::xml_node& node, const char* wName, const char* hName, int max, int fallbackW,
@@ -113,7 +113,7 @@ bool TmxReader::readMap(const pugi::xml_node& map, TileMapInfo& out) {
 }
 
 bool TmxReader::readTileset(const pugi::xml_node& node, TileMapInfo& map) {
-    if (map.tilesets.size() >= std::size_t(TmxLimits::kMaxTilesets)) return fail("too many tilesets");
+    if (map.tilesets.size() >= std::size_t(TmxLimits::kMaxTilesets)) return fail("more than " + std::to_string(TmxLimits::kMaxTilesets) + " tilesets");
     TilesetInfo tileset;
     long long firstGid = 0;
     if (!intAttribute(node, "firstgid", 1, ~kGidFlipMask, 0, firstGid)) return false;
@@ -127,9 +127,12 @@ bool TmxReader::readTileset(const pugi::xml_node& node, TileMapInfo& map) {
 
 bool TmxReader::readExternalTileset(const std::string& source, TilesetInfo& tileset) {
     std::string text;
-    if (!readTsx_ || !readTsx_(source, text)) return fail("cannot read the tileset \"" + source + "\"");
+    if (!readTsx_ || !readTsx_(source, text))
+        return fail("cannot read the tileset \"" + source + "\"" + (text.empty() ? "" : ": " + text));
     tsxBytes_ += text.size();
-    if (tsxBytes_ > TmxLimits::kMaxTsxBytes) return fail("external tilesets too large");
+    if (tsxBytes_ > TmxLimits::kMaxTsxBytes)
+        return fail("external tilesets larger than the limit of " + std::to_string(TmxLimits::kMaxTsxBytes) +
+                    " bytes together");
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) return fail("tileset \"" + source + "\": " + parsed.description());
@@ -166,7 +169,7 @@ bool TmxReader::readTilesetBody(const pugi::xml_node& node, TilesetInfo& tileset
 }
 
 bool TmxReader::readLayers(const pugi::xml_node& parent, TileMapInfo& map, int depth) {
-    if (depth > TmxLimits::kMaxGroupDepth) return fail("group layers nested too deep");
+    if (depth > TmxLimits::kMaxGroupDepth) return fail("group layers nested deeper than " + std::to_string(TmxLimits::kMaxGroupDepth));
     for (const pugi::xml_node& child : parent.children()) {
         const bool ok = std::strcmp(child.name(), "layer") == 0   ? readLayer(child, map)
                         : std::strcmp(child.name(), "group") == 0 ? readLayers(child, map, depth + 1)
@@ -177,15 +180,15 @@ bool TmxReader::readLayers(const pugi::xml_node& parent, TileMapInfo& map, int d
 }
 
 bool TmxReader::readLayer(const pugi::xml_node& node, TileMapInfo& map) {
-    if (map.layers.size() >= std::size_t(TmxLimits::kMaxLayers)) return fail("too many layers");
+    if (map.layers.size() >= std::size_t(TmxLimits::kMaxLayers)) return fail("more than " + std::to_string(TmxLimits::kMaxLayers) + " layers");
     TileLayerInfo layer;
     layer.name = node.attribute("name").value();
     if (!readSize(node, "width", "height", TmxLimits::kMaxSide, map.width, map.height, layer.width, layer.height))
         return false;
     const long cells = long(layer.width) * layer.height;
-    if (cells > TmxLimits::kMaxLayerCells) return fail("layer \"" + layer.name + "\" too large");
+    if (cells > TmxLimits::kMaxLayerCells) return fail("layer \"" + layer.name + "\" has more than " + std::to_string(TmxLimits::kMaxLayerCells) + " tiles");
     totalCells_ += cells;
-    if (totalCells_ > TmxLimits::kMaxTotalCells) return fail("layers too large together");
+    if (totalCells_ > TmxLimits::kMaxTotalCells) return fail("layers have more than " + std::to_string(TmxLimits::kMaxTotalCells) + " tiles together");
     readProperties(node, layer.properties);
     const pugi::xml_node data = node.child("data");
     if (!data) return fail("layer \"" + layer.name + "\" has no data");
@@ -286,13 +289,15 @@ bool parseTmx(const char* data, std::size_t size, const TsxReader& readTsx, Tile
 
 namespace {
 
-// Reads a whole file of at most `limit` bytes through the engine's file utilities.
+// Reads a whole regular file of at most `limit` bytes through the engine's file utilities; on a
+// failure `text` holds the reason.
 bool readTextFile(const std::string& path, std::size_t limit, std::string& text) {
-    std::error_code failed;
-    const auto size = std::filesystem::file_size(path, failed);
-    if (!failed && size > limit) return false;
-    const auto bytes = FileUtils::shared().readFile(path, "rb");
-    if (!bytes || bytes->size() > limit) return false;
+    std::string why;
+    const auto bytes = FileUtils::shared().readFile(path, "rb", limit, &why);
+    if (!bytes) {
+        text = why;
+        return false;
+    }
     text.assign(bytes->begin(), bytes->end());
     return true;
 }
@@ -306,9 +311,9 @@ std::string folderOf(const std::string& path) {
 
 bool loadTmxFile(const std::string& path, TileMapInfo& out, std::string& error) {
     std::string text;
-    if (!readTextFile(path, TmxLimits::kMaxTsxBytes * 4, text)) {
+    if (!readTextFile(path, TmxLimits::kMaxMapBytes, text)) {
         out = TileMapInfo();
-        error = "cannot read \"" + path + "\"";
+        error = "cannot read \"" + path + "\": " + text;
         return false;
     }
     const std::string folder = folderOf(path);

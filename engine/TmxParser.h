@@ -9,7 +9,8 @@
 
 namespace eng {
 
-/// Reads the text of an external tileset named by its "source" attribute; false when it cannot.
+/// Reads the text of an external tileset named by its "source" attribute; false when it cannot,
+/// with the reason (when there is one) left in `text`.
 using TsxReader = std::function<bool(const std::string& source, std::string& text)>;
 
 /// Bounds that keep hostile maps from taking unbounded memory or time.
@@ -22,6 +23,7 @@ struct TmxLimits {
     static constexpr int kMaxGroupDepth = 8;                ///< nesting of group layers
     static constexpr std::size_t kMaxTsxBytes = 16u << 20;  ///< text of all external tilesets together
     static constexpr int kMaxTilePixels = 4096;             ///< tile width or height
+    static constexpr std::size_t kMaxMapBytes = 64u << 20;  ///< text of a map file
 };
 
 /// Parses TMX text; false, with the reason in `error`, on malformed, unsupported or oversized input.

@@ -23,6 +23,11 @@ MAIN_START, MAIN_OPTIONS, MAIN_REVIEW = "240 140", "240 90", "240 40"
 CLOSE = "20 300"
 SLOT1, SLOT2, SLOT3 = "80 150", "240 150", "400 150"
 MAP_CLASSIC, MAP_ENDLESS, MAP_SHOP, MAP_GETMORE, MAP_SKILL = "150 22", "330 22", "440 300", "360 300", "60 100"
+# The item and skill screens.
+BAG_CELL0, BAG_NEXT = "115 235", "442 27"
+DIALOG_FIRST, DIALOG_SECOND = "175 115", "305 115"
+TO_EQUIP, TO_INVENTORY, EQUIP_SLOT0, EQUIP_KIND2 = "45 177", "45 216", "167 220", "438 185"
+SKILL_ESTATES, SKILL_BUTTON = "65 240", "390 40"
 TO_MAP = f"frames 3\ntap {MAIN_START}\nframes 2\ntap {SLOT1}\nframes 2\n"
 
 SEEDS = {
@@ -52,6 +57,25 @@ SEEDS = {
     "play_time_far_future": TO_MAP + "clock 255\ntap item 0\nframes 2\ntap item 0\nframes 2\nclock 200\nbackground\n"
                             "foreground\nframes 2\n",
     "long_battle": TO_MAP + f"tap {MAP_CLASSIC}\nwait 15\ntap 240 160\nwait 15\n",
+    "store_drag_rows": TO_MAP + f"tap {MAP_GETMORE}\nframes 2\ndrag 0 200 220 200 300\ndown 0 200 220\ndown 1 200 40\n"
+                       "move 0 200 120\nup 1 200 40\nmove 0 200 300\ncancel 0\ntap 240 40\ntap 200 300\nframes 1\n"
+                       "key back\nframes 2\n",
+    "store_every_row": TO_MAP + f"tap {MAP_GETMORE}\nframes 2\n"
+                       + "".join(f"tap 410 {300 - 40 * k}\npurchase 0\npurchase 0\nframes 1\n" for k in range(6))
+                       + f"tap {CLOSE}\nframes 2\ntap {MAP_GETMORE}\nframes 2\ntap 410 300\npurchase 1\nkey back\nframes 2\n",
+    "store_answer_after_close": TO_MAP + f"tap {MAP_GETMORE}\nframes 2\ntap item 2\ntap item 2\nkey back\nframes 2\n"
+                                f"purchase 0\npurchase 0\npurchase 0\ntap {MAP_SKILL}\nframes 2\nbackground\npurchase 0\n"
+                                "foreground\nframes 2\n",
+    "shop_dialogs": TO_MAP + f"tap {MAP_SHOP}\nframes 2\ntap {BAG_CELL0}\ntap {DIALOG_SECOND}\ntap {BAG_CELL0}\n"
+                    f"tap {BAG_CELL0}\ntap {DIALOG_FIRST}\nframes 2\npurchase 0\nkey back\nframes 2\n"
+                    f"tap {BAG_CELL0}\ntap {DIALOG_FIRST}\nframes 2\ntap {BAG_NEXT}\ntap {CLOSE}\nframes 2\n",
+    "equip_picker": TO_MAP + f"tap {MAP_SHOP}\nframes 2\ntap {TO_EQUIP}\nframes 2\ntap {EQUIP_SLOT0}\n"
+                    f"tap {BAG_CELL0}\ntap {EQUIP_SLOT0}\ntap 240 5\ntap {EQUIP_KIND2}\ntap {EQUIP_SLOT0}\n"
+                    f"drag 0 {EQUIP_SLOT0} 300 100\ncancel 0\ntap {DIALOG_FIRST}\nframes 2\ntap {TO_INVENTORY}\n"
+                    f"frames 2\ntap {BAG_CELL0}\ntap {BAG_NEXT}\ntap {DIALOG_FIRST}\nkey back\nframes 2\n",
+    "skill_upgrade": TO_MAP + f"tap {MAP_SKILL}\nframes 2\ntap {SKILL_ESTATES}\ntap {SKILL_BUTTON}\nframes 2\n"
+                     f"purchase 0\nkey back\nframes 2\ntap {SKILL_BUTTON}\ntap 180 180\ntap 65 120\n"
+                     f"tap {SKILL_BUTTON}\nkey back\nkey back\nframes 2\n",
 }
 
 

@@ -20,7 +20,8 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
 }  // namespace
 
 const char* HostUsage() {
-    return "usage: td-host [--assets DIR] [--data DIR] [--time SECONDS] [--seed N] [--fps N] [--frames N] [SCRIPT]\n";
+    return "usage: td-host [--assets DIR] [--data DIR] [--time SECONDS] [--seed N] [--fps N] [--frames N]\n"
+           "               [--shots DIR [--every N]] [SCRIPT]\n";
 }
 
 bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::string& error) {
@@ -56,6 +57,11 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             } else if (!std::strcmp(arg, "--frames")) {
                 ok = ParseNumber(value, 0, 100000000, n);
                 options.frames = static_cast<int>(n);
+            } else if (!std::strcmp(arg, "--shots")) {
+                options.shots = value;
+            } else if (!std::strcmp(arg, "--every")) {
+                ok = ParseNumber(value, 1, 100000000, n);
+                options.every = static_cast<int>(n);
             } else {
                 error = std::string("unknown option ") + arg;
                 return false;

@@ -1,7 +1,9 @@
 #include "HostRunner.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -54,7 +56,7 @@ bool EnterAssetRoot(const fs::path& assets, const fs::path& data, std::string& e
         }
     }
     if (chdir(root.c_str()) != 0) {
-        error = "cannot enter " + root.string();
+        error = "cannot enter " + root.string() + ": " + std::strerror(errno);
         return false;
     }
     return true;
@@ -72,25 +74,38 @@ fs::path DefaultDataDir() {
 HostRunner::HostRunner(const HostOptions& options) : m_options(options), m_dt(1.0f / static_cast<float>(options.fps)) {
     eng::MessageBox::shared().setListener(
         [this](const std::string& title, const std::string& text) { OnMessage(title, text); });
+    eng::FileUtils::shared().setNoticeListener([](const std::string& notice) {
+        std::fprintf(stderr, "td-host: %s\n", notice.c_str());
+        std::fflush(stderr);
+    });
 }
 
 HostRunner::~HostRunner() {
     eng::MessageBox::shared().setListener(nullptr);
+    eng::FileUtils::shared().setNoticeListener(nullptr);
     WallClock::SetSource(nullptr);
 }
 
 bool HostRunner::Boot(std::string& error) {
     std::error_code ec;
     const fs::path assets = fs::absolute(m_options.assets.empty() ? TD_BUILT_ASSET_DIR : m_options.assets, ec);
-    if (ec || !fs::is_directory(assets)) {
-        error = "no asset directory " + assets.string();
+    if (ec || !fs::is_directory(assets, ec)) {
+        error = "no asset directory " + assets.string() + ": " + (ec ? ec.message() : "not a directory");
         return false;
     }
     const fs::path data = fs::absolute(m_options.data.empty() ? DefaultDataDir() : fs::path(m_options.data), ec);
-    fs::create_directories(data, ec);
-    if (!fs::is_directory(data)) {
-        error = "cannot create the data directory " + data.string();
+    if (!ec) fs::create_directories(data, ec);
+    if (ec || !fs::is_directory(data, ec)) {
+        error = "cannot create the data directory " + data.string() + ": " + (ec ? ec.message() : "not a directory");
         return false;
+    }
+    m_shotDir = fs::absolute(m_options.shots.empty() ? fs::path(".") : fs::path(m_options.shots), ec).string();
+    if (!m_options.shots.empty()) {
+        fs::create_directories(m_shotDir, ec);
+        if (!fs::is_directory(m_shotDir)) {
+            error = "cannot create the shots directory " + m_shotDir;
+            return false;
+        }
     }
     if (!EnterAssetRoot(assets, data, error)) return false;
     eng::FileUtils::shared().setWritableDirectory(data.string());
@@ -160,6 +175,7 @@ bool HostRunner::Execute(const ScriptCommand& c) {
         case ScriptCommand::Surface: Java_org_td_engine_EngineRenderer_nativeInit(nullptr, nullptr, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight)); break;
         case ScriptCommand::Purchase: eng::PurchaseManager::shared().deliver(c.text, c.result); break;
         case ScriptCommand::Expect: return Expect(c.text);
+        case ScriptCommand::Shot: Shot(c.text); break;
     }
     return true;
 }
@@ -168,7 +184,18 @@ void HostRunner::Frames(long count) {
     for (long i = 0; i < count && !m_exit; ++i) {
         eng::Director::shared().step(m_dt);
         g_clock.elapsed += m_dt;
+        if (!m_options.shots.empty() && ++m_frame % m_options.every == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame-%06ld", m_frame);
+            Shot(name);
+        }
     }
+}
+
+void HostRunner::Shot(const std::string& name) {
+    std::string why;
+    if (!m_shooter.capture((fs::path(m_shotDir) / (name + ".png")).string(), why))
+        std::fprintf(stderr, "td-host: shot %s: %s\n", name.c_str(), why.c_str());
 }
 
 bool HostRunner::Expect(const std::string& text) {

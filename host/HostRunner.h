@@ -7,6 +7,7 @@
 
 #include "HostOptions.h"
 #include "Script.h"
+#include "engine/FrameShot.h"
 #include "engine/Geometry.h"
 #include "engine/TouchDriver.h"
 
@@ -22,6 +23,8 @@ public:
     bool Boot(std::string& error);
     // Runs the commands in order: 0 at the end or after the exit command, 1 on a failed expect.
     int Run(const std::vector<ScriptCommand>& commands);
+    // Whether the game has sent its exit command.
+    bool Exited() const { return m_exit; }
     // Runs frames until done or the exit command: 0.
     int RunFrames(int frames);
 
@@ -32,6 +35,8 @@ private:
     bool Execute(const ScriptCommand& command);
     // Runs frames of the fixed dt, stopping early after the exit command.
     void Frames(long count);
+    // Writes the running scene as NAME.png in the shots directory; a failure is said on stderr.
+    void Shot(const std::string& name);
     // Whether a line printed since the previous expect starts with the text; starts a new window.
     bool Expect(const std::string& text);
 
@@ -42,4 +47,7 @@ private:
     bool m_exit = false;
     eng::TouchDriver m_driver;
     std::map<int, eng::Point> m_touches;  // the last point of each finger
+    std::string m_shotDir;                // absolute; where pictures go
+    long m_frame = 0;                     // frames run so far
+    eng::FrameShot m_shooter;
 };

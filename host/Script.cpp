@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -92,6 +93,11 @@ bool ParseLine(const std::string& line, const std::vector<std::string>& w, Scrip
         c.text = w[1];
         return ToInt(w[2], c.result);
     }
+    if (cmd == "shot" && w.size() == 2) {
+        c.kind = ScriptCommand::Shot;
+        c.text = w[1];
+        return IsShotName(c.text);
+    }
     if (cmd == "expect") {
         c.kind = ScriptCommand::Expect;
         c.text = Rest(line, cmd);
@@ -102,9 +108,16 @@ bool ParseLine(const std::string& line, const std::vector<std::string>& w, Scrip
 
 }  // namespace
 
-bool ParseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
+bool IsShotName(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name[0] == '.') return false;
+    for (char ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-' && ch != '_' && ch != '.') return false;
+    return true;
+}
+
+bool ParseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error, int firstLine) {
     std::istringstream in(text);
-    int number = 0;
+    int number = firstLine - 1;
     for (std::string line; std::getline(in, line);) {
         ++number;
         const std::string code = line.substr(0, line.find('#'));

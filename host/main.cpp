@@ -1,13 +1,38 @@
 // td-host: the desktop stand-in for the phone's application part, headless and scriptable.
+#include <cstddef>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "HostOptions.h"
 #include "HostRunner.h"
 #include "Script.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+// The longest script read.
+constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+
+// Runs the script on standard input a line at a time, so a user can type it: like a script
+// file, 1 on a failed expect and 2 on a bad command; 0 at the end of the input or after exit.
+int RunStandardInput(HostRunner& runner) {
+    int number = 0;
+    for (std::string line; std::getline(std::cin, line);) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        if (!ParseScript(line, commands, error, ++number)) {
+            std::fprintf(stderr, "td-host: -: %s\n", error.c_str());
+            return 2;
+        }
+        if (const int code = runner.Run(commands)) return code;
+        if (runner.Exited()) return 0;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     HostOptions options;
@@ -21,15 +46,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::vector<ScriptCommand> commands;
-    if (!options.script.empty()) {
-        std::ifstream in(options.script, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "td-host: cannot read the script %s\n", options.script.c_str());
+    if (!options.script.empty() && options.script != "-") {
+        const auto bytes = eng::FileUtils::shared().readFile(options.script, "rb", kMaxScriptBytes, &error);
+        if (!bytes) {
+            std::fprintf(stderr, "td-host: cannot read the script %s: %s\n", options.script.c_str(), error.c_str());
             return 2;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!ParseScript(text.str(), commands, error)) {
+        const std::string text(bytes->begin(), bytes->end());
+        if (!ParseScript(text, commands, error)) {
             std::fprintf(stderr, "td-host: %s: %s\n", options.script.c_str(), error.c_str());
             return 2;
         }
@@ -39,5 +63,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "td-host: %s\n", error.c_str());
         return 2;
     }
+    if (options.script == "-") return RunStandardInput(runner);
     return options.script.empty() ? runner.RunFrames(options.frames) : runner.Run(commands);
 }

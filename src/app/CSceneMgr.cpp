@@ -1,5 +1,8 @@
 #include "app/CSceneMgr.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "app/CCompanyScene.h"
 #include "battlescene/CBattleScene.h"
 #include "core/CGOptions.h"
@@ -145,6 +148,11 @@ void CSceneMgr::Resume() {
 void CSceneMgr::SetPlayTime() {
     const long now = WallClock::Now();
     if (now <= m_timeMark) return;
-    CGStorageData::Instance().statistics.playSeconds += static_cast<int32_t>(now - m_timeMark);
+    // Saturates at the counter's maximum, also when the clock jumps years ahead.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    int32_t& seconds = CGStorageData::Instance().statistics.playSeconds;
+    const uint64_t gap = static_cast<uint64_t>(now) - static_cast<uint64_t>(m_timeMark);
+    const uint64_t room = static_cast<uint64_t>(int64_t{kMax} - seconds);
+    seconds = gap >= room ? kMax : static_cast<int32_t>(seconds + static_cast<int64_t>(gap));
     m_timeMark = now;
 }

@@ -1,17 +1,11 @@
 #include "core/CGOptions.h"
 
-#include <cstdio>
-#include <memory>
-
 #include "core/CAudio.h"
 #include "core/WritablePath.h"
+#include "engine/FileUtils.h"
 #include "util/AtomicFile.h"
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 }  // namespace
 
 CGOptions& CGOptions::Instance() {
@@ -22,15 +16,14 @@ CGOptions& CGOptions::Instance() {
 void CGOptions::SetFileName(const std::string& name) { m_path = GetWritableFilePath(name); }
 
 bool CGOptions::Load() {
-    uint8_t bytes[2];
-    File file(m_path.empty() ? nullptr : std::fopen(m_path.c_str(), "rb"));
-    if (!file || std::fread(bytes, 1, 2, file.get()) != 2) {
+    const auto bytes = m_path.empty() ? std::nullopt : eng::FileUtils::readPrefix(m_path, 2);
+    if (!bytes || bytes->size() != 2) {
         m_music = 1;
         m_soundFx = 1;
         return false;
     }
-    m_music = bytes[0];
-    m_soundFx = bytes[1];
+    m_music = (*bytes)[0];
+    m_soundFx = (*bytes)[1];
     return true;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// The largest table container read (16 MiB); a larger file, or one that is not a regular file, is refused.
+constexpr std::size_t kMaxTableFileBytes = std::size_t{16} << 20;
 
 // Reads the whole file of a table's container name: a name with a slash or backslash is a path,
 // any other an asset (high-resolution suffix dropped). False, with data empty, when there is none.

@@ -1,8 +1,7 @@
 #include "state/CGStorageData.h"
 
-#include <fstream>
-
 #include "core/WritablePath.h"
+#include "engine/FileUtils.h"
 #include "state/SlotFile.h"
 #include "util/AtomicFile.h"
 
@@ -14,16 +13,12 @@ CGStorageData& CGStorageData::Instance() {
 void CGStorageData::SetFileName(const char* name) { m_path = GetWritableFilePath(name ? name : ""); }
 
 bool CGStorageData::Load() {
-    std::ifstream in;
-    if (!m_path.empty()) in.open(m_path, std::ios::binary);
-    if (!in) {
+    const auto bytes = m_path.empty() ? std::nullopt : eng::FileUtils::readPrefix(m_path, SlotFile::kSize);
+    if (!bytes) {
         Reset();
         return false;
     }
-    std::vector<uint8_t> bytes(SlotFile::kSize);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return LoadImage(bytes.data(), bytes.size());
+    return LoadImage(bytes->data(), bytes->size());
 }
 
 bool CGStorageData::LoadImage(const uint8_t* data, size_t size) {

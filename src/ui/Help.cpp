@@ -1,5 +1,7 @@
 #include "ui/Help.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <sstream>
 
 namespace Help {
@@ -14,5 +16,18 @@ std::string ToStr(T value) {
 
 template std::string ToStr<int>(int value);
 template std::string ToStr<float>(float value);
+
+std::string Format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    if (length > 0) std::vsnprintf(&text[0], text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
 
 }  // namespace Help

@@ -12,4 +12,7 @@ std::string ToStr(T value);
 extern template std::string ToStr<int>(int value);
 extern template std::string ToStr<float>(float value);
 
+// The arguments printed as printf prints them with the format, however long the text.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace Help

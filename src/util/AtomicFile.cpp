@@ -1,35 +1,38 @@
 #include "util/AtomicFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <vector>
 
-#if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
-#define TD_HAVE_FSYNC 1
-#endif
 
 namespace {
 
-// Pushes the stream's data through to the storage device.
-bool FlushToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0) return false;
-#ifdef TD_HAVE_FSYNC
-    return fsync(fileno(file)) == 0;
-#else
+// Writes every byte, going on after interrupted or partial writes.
+bool WriteAll(int fd, const unsigned char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
     return true;
-#endif
 }
 
 }  // namespace
 
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
     if (path.empty()) return false;
-    const std::string temp = path + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) return false;
-    bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
-    ok = FlushToDisk(file) && ok;
-    ok = std::fclose(file) == 0 && ok;
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);  // O_CREAT | O_EXCL: never an existing name
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, static_cast<const unsigned char*>(data), size);
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
+    if (!ok) ::unlink(temp.c_str());
     return ok;
 }

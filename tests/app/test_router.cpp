@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "app/CCompanyScene.h"
@@ -116,6 +117,36 @@ TEST_F(RouterTest, PlayTimeStandsStillWhileTheClockIsSetBack) {
     Now() += 65;  // five seconds past the mark
     router.SetPlayTime();
     EXPECT_EQ(PlaySeconds(), before + 5);
+}
+
+TEST_F(RouterTest, PlayTimeSaturatesAtItsMaximum) {
+    CSceneMgr& router = CSceneMgr::Instance();
+    int32_t& seconds = CGStorageData::Instance().statistics.playSeconds;
+    const int32_t max = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char* what;
+        int32_t before;
+        long jump;
+        int32_t after;
+    } cases[] = {
+        {"just below the maximum", max - 10, 60, max},
+        {"exactly to the maximum", max - 60, 60, max},
+        {"at the maximum", max, 1, max},
+        {"a clock years ahead", 1000, 100L * 365 * 24 * 3600, max},
+        {"a clock at the end of time", 5, std::numeric_limits<long>::max() - Now(), max},
+        {"a negative counter from an old save", -100, 40, -60},
+    };
+    const long start = Now();
+    for (const auto& c : cases) {
+        router.SetPlayTime();
+        seconds = c.before;
+        Now() += c.jump;
+        router.SetPlayTime();
+        EXPECT_EQ(seconds, c.after) << c.what;
+        Now() = start;
+        router.Resume();
+    }
+    seconds = 0;
 }
 
 TEST_F(RouterTest, BackgroundOnTheMainMenuResumesAtOnce) {

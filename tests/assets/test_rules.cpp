@@ -31,18 +31,17 @@ TEST(AssetRules, ItemTableHasEveryItemSectionNamedAndPictured) {
     EXPECT_FALSE(items.GetInitShop().empty()) << "the shop offers nothing at first";
 }
 
-TEST(AssetRules, ItemsOpenBothLockedSlotsAndArePricedInGoldAndInJewels) {
+TEST(AssetRules, ItemsOpenBothLockedSlotsAndArePricedInJewelsOnly) {
     CItemData items = Items();
     std::set<int> slots;
-    bool gold = false, jewels = false;
+    bool jewels = false;
     for (uint16_t id = 1; id <= items.MaxId(); ++id) {
         const Item* item = items.GetItem(id);
         if (item->unlock_slot > 0) slots.insert(item->unlock_slot);
-        gold = gold || item->buy_gold > 0;
+        EXPECT_EQ(item->buy_gold, 0) << "item" << id << " needs gold, which no battle pays and no screen shows";
         jewels = jewels || item->buy_jewel > 0;
     }
     EXPECT_EQ(slots, (std::set<int>{4, 5})) << "a new game has 3 open slots; items must open the 4th and the 5th";
-    EXPECT_TRUE(gold);
     EXPECT_TRUE(jewels);
 }
 

@@ -15,6 +15,7 @@
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "support/EngineTest.h"
+#include "support/MapRows.h"
 
 class BattleFixture : public EngineTest {
 protected:
@@ -36,16 +37,7 @@ protected:
     }
 
     // A map from rows (top row first): '.' road, '#' building, 'L' land; published to CGData.
-    void Map(const std::vector<std::string>& rows) {
-        const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
-        std::vector<int> building(w * h, 0), land(w * h, 0);
-        for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c) {
-                building[c + r * w] = rows[r][c] == '#' ? 1 : 0;
-                land[c + r * w] = rows[r][c] == 'L' ? 2 : 0;
-            }
-        map.reset(new CMapLayer(CMapGrid(w, h, &building, &land, 0)));
-    }
+    void Map(const std::vector<std::string>& rows) { map.reset(new CMapLayer(GridFromRows(rows))); }
     static Globaldef::EnemyInfo Walker(int hp = 100, float speed = 1.0f) {
         Globaldef::EnemyInfo info;
         info.hp = hp;

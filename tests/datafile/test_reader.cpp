@@ -1,5 +1,6 @@
 #include "datafile/CIni.h"
 #include "datafile/Crypt.h"
+#include "datafile/TableFile.h"
 #include "datafile/TableKey.h"
 #include "datafile/TextSplit.h"
 #include "engine/FileUtils.h"
@@ -14,6 +15,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -245,6 +248,24 @@ TEST(Ini, DamagedOrMissingFilesGiveNoSections) {
     std::remove((base + ".cpt").c_str());
     EXPECT_TRUE(CIni(base.c_str()).GetSections().empty());
     EXPECT_TRUE(CIni(nullptr).GetSections().empty());
+}
+
+TEST(Ini, OnlyRegularFilesWithinTheLimitAreRead) {
+    const std::string base = TempBase("special.txt");
+    std::vector<unsigned char> data;
+    ASSERT_EQ(mkfifo((base + ".cpt").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadTableFile(base + ".cpt", data)) << "a pipe";
+    EXPECT_TRUE(CIni(base.c_str()).GetSections().empty());
+    std::remove((base + ".cpt").c_str());
+    EXPECT_FALSE(ReadTableFile("/dev/zero", data)) << "a device";
+
+    WriteFile(base + ".cpt", Container("s{\nk=1\n}\n"));
+    std::filesystem::resize_file(base + ".cpt", kMaxTableFileBytes + 1);
+    EXPECT_FALSE(ReadTableFile(base + ".cpt", data)) << "above the limit";
+    EXPECT_TRUE(data.empty());
+    std::filesystem::resize_file(base + ".cpt", kMaxTableFileBytes);
+    EXPECT_TRUE(ReadTableFile(base + ".cpt", data)) << "at the limit";
+    std::remove((base + ".cpt").c_str());
 }
 
 TEST(Ini, SizeNotMultipleOfEightIsPlainText) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -106,6 +107,42 @@ TEST(Tdpack, UnpackFailuresSayWhyAndWriteNothing) {
     }
     ToolRun wrongKey = Tdpack("unpack --key ffffffffffffffff " + Temp("c.cpt") + " " + Temp("out.txt"));
     EXPECT_EQ(wrongKey.code, 1);
+}
+
+TEST(Tdpack, BadInputSaysWhyAndKeepsTheOldOutput) {
+    const std::string huge = Temp("huge.txt");
+    { std::ofstream touch(huge); }
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 31);  // sparse: nothing is stored
+    const struct {
+        const char* what;
+        std::string args;
+        const char* why;
+    } cases[] = {
+        {"a directory", "pack " + std::string(TD_BINARY_DIR) + " " + Temp("out.cpt"), "not a regular file"},
+        {"a directory to unpack", "unpack " + std::string(TD_BINARY_DIR) + " " + Temp("out.cpt"), "not a regular file"},
+        {"a missing file", "pack " + Temp("missing.txt") + " " + Temp("out.cpt"), "No such file or directory"},
+        {"a huge input", "pack " + huge + " " + Temp("out.cpt"), "larger than the limit of 2147483631 bytes"},
+        {"a huge container", "unpack " + huge + " " + Temp("out.cpt"), "larger than the limit of 2147483640 bytes"},
+    };
+    for (const auto& c : cases) {
+        Write(Temp("out.cpt"), "old");
+        ToolRun run = Tdpack(c.args);
+        EXPECT_EQ(run.code, 1) << c.what;
+        EXPECT_NE(run.err.find(c.why), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_EQ(Read(Temp("out.cpt")), "old") << c.what;
+    }
+    std::remove(huge.c_str());
+
+    // A write that fails part way (the disk full) leaves the old output whole and no partial file.
+    Write(Temp("in.txt"), std::string(4096, 'x'));
+    const std::string command = "trap '' XFSZ; ulimit -f 2; exec " + std::string(TD_BINARY_DIR) + "/tdpack pack " +
+                                Temp("in.txt") + " " + Temp("out.cpt") + " 2>" + Temp("stderr");
+    const int status = std::system(("sh -c \"" + command + "\"").c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(Read(Temp("stderr")).find("cannot write"), std::string::npos);
+    EXPECT_EQ(Read(Temp("out.cpt")), "old");
+    for (const auto& entry : std::filesystem::directory_iterator(TD_BINARY_DIR))
+        EXPECT_EQ(entry.path().string().find(Temp("out.cpt") + "."), std::string::npos) << entry.path();
 }
 
 TEST(Tdpack, UsageErrors) {

@@ -1,11 +1,17 @@
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/MessageBox.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 using namespace eng;
 
@@ -51,6 +57,46 @@ TEST_F(Services, ReadWholeFileAndMissingNotice) {
     files.setMissingFileNotice(false);
     EXPECT_FALSE(files.readFile(path).has_value());
     EXPECT_EQ(files.notices().size(), 1u);
+}
+
+TEST_F(Services, OnlyRegularFilesAreReadAndNoMoreThanTheLimit) {
+    FileUtils& files = FileUtils::shared();
+    TempDir dir;
+    const std::string fifo = dir.File("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string ten = dir.File("ten.bin");
+    std::ofstream(ten, std::ios::binary) << "0123456789";
+    const struct {
+        const char* what;
+        std::string path;
+        std::size_t limit;
+        const char* reason;
+    } refused[] = {
+        {"a directory", dir.path().string(), FileUtils::kMaxFileBytes, "not a regular file"},
+        {"a device", "/dev/zero", FileUtils::kMaxFileBytes, "not a regular file"},
+        {"a pipe without a writer", fifo, FileUtils::kMaxFileBytes, "not a regular file"},
+        {"a file above the limit", ten, 9, "larger than the limit of 9 bytes"},
+    };
+    for (const auto& c : refused) {
+        std::string error;
+        EXPECT_FALSE(files.readFile(c.path, "rb", c.limit, &error)) << c.what;
+        EXPECT_EQ(error, c.reason) << c.what;
+    }
+    EXPECT_TRUE(files.notices().empty()) << "what exists is not missing";
+    EXPECT_EQ(files.readFile(ten, "rb", 10)->size(), 10u) << "exactly the limit";
+    EXPECT_EQ(FileUtils::readPrefix(ten, 4), (std::vector<std::uint8_t>{'0', '1', '2', '3'}));
+    EXPECT_EQ(FileUtils::readPrefix(ten, 40)->size(), 10u);
+    EXPECT_FALSE(FileUtils::readPrefix(dir.File("none"), 4));
+    EXPECT_TRUE(files.notices().empty()) << "a prefix read notes nothing";
+    // The loaders of sheets and images on top of them.
+    for (const std::string& path : {dir.path().string(), std::string("/dev/zero"), fifo}) {
+        EXPECT_FALSE(FileUtils::openRegular(path)) << path;
+        EXPECT_FALSE(FileUtils::readPrefix(path, 4)) << path;
+        EXPECT_EQ(TextureCache::shared().addImage(path), nullptr) << path;
+        std::string error;
+        EXPECT_FALSE(SpriteFrameCache::shared().addSheet(path, &error)) << path;
+        EXPECT_EQ(error, "cannot read " + path + ": not a regular file");
+    }
 }
 
 TEST_F(Services, AudioRecordsCallsAndMusicState) {

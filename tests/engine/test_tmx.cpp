@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/TmxParser.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -80,6 +84,28 @@ TEST(Tmx, MissingFilesFail) {
                              "<tileset firstgid=\"1\" source=\"gone.tsx\"/></map>";
     EXPECT_FALSE(eng::parseTmx(text.data(), text.size(), nullptr, map, error));
     EXPECT_NE(error.find("gone.tsx"), std::string::npos);
+}
+
+TEST(Tmx, RefusesWhatIsNotARegularFileAndNamesTheLimits) {
+    eng::TileMapInfo map;
+    std::string error;
+    auto withTileset = [](const std::string& source) {
+        return "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" source=\"" +
+               source + "\"/></map>";
+    };
+    TempDir dir;
+    const std::string fifo = dir.File("pipe.tsx");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string mapFile = dir.File("map.tmx");
+    for (const std::string& source : {std::string("/dev/zero"), fifo, dir.path().string()}) {
+        std::ofstream(mapFile) << withTileset(source);
+        EXPECT_FALSE(eng::loadTmxFile(mapFile, map, error)) << source;
+        EXPECT_EQ(error, "cannot read the tileset \"" + source + "\": not a regular file");
+    }
+    EXPECT_FALSE(eng::loadTmxFile(fifo, map, error));
+    EXPECT_EQ(error, "cannot read \"" + fifo + "\": not a regular file");
+    EXPECT_FALSE(parses(smallMap("<data encoding=\"csv\">1</data>", "width=\"100000\" height=\"2\""), &error));
+    EXPECT_EQ(error, "bad value of \"width\" in <map>: not a whole number from 1 to 4096");
 }
 
 TEST(Tmx, AcceptsWellFormedSmallMaps) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "core/CAudio.h"
 #include "core/CGOptions.h"
@@ -66,6 +69,19 @@ TEST_F(AudioOptions, LoadReadsTwoBytesAndFallsBackToBothOn) {
     std::remove(dir.File("options.dat").c_str());
     EXPECT_FALSE(o.Load());
     EXPECT_EQ(o.GetMusic(), 1);
+}
+
+TEST_F(AudioOptions, LoadRefusesWhatIsNotARegularFile) {
+    CGOptions& o = CGOptions::Instance();
+    ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder"));
+    for (const char* path : {"pipe", "folder", "/dev/zero"}) {
+        if (path[0] == '/') eng::FileUtils::shared().setWritableDirectory("/dev");
+        o.SetFileName(path[0] == '/' ? "zero" : path);
+        EXPECT_FALSE(o.Load()) << path;
+        EXPECT_EQ(o.GetMusic(), 1) << path;
+        EXPECT_EQ(o.GetSoundFx(), 1) << path;
+    }
 }
 
 TEST_F(AudioOptions, SaveWritesOnlyAfterAToggle) {

@@ -2,38 +2,17 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 
+#include "HostRun.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct HostRun {
-    int code = -1;
-    std::string out, err;
-};
-
-// Runs td-host on a script text with a fixed clock and a data directory of its own.
-HostRun RunHost(const TempDir& dir, const std::string& script, const std::string& args = "") {
-    std::ofstream(dir.File("run.txt")) << script;
-    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 " +
-                            args + " " + dir.File("run.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
-    HostRun run;
-    const int status = std::system(cmd.c_str());
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto slurp = [](const std::string& path) {
-        std::ifstream in(path);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    run.out = slurp(dir.File("out"));
-    run.err = slurp(dir.File("err"));
-    return run;
-}
 
 TEST(Host, BootsToTheMainMenuWalksToTheSlotsAndQuitsOnTheBackKey) {
     TempDir dir;
@@ -75,6 +54,76 @@ TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {
     }
     run = RunHost(dir, "frames 1\n", "--fps 0");
     EXPECT_EQ(run.code, 2);
+}
+
+TEST(Host, BadScriptsAndDataDirectoriesSayTheSystemsReason) {
+    TempDir dir;
+    const struct {
+        const char* what;
+        std::string args;
+        std::string reason;
+    } cases[] = {
+        {"a directory as the script", dir.path().string(),
+         "cannot read the script " + dir.path().string() + ": not a regular file"},
+        {"a missing script", dir.File("none.txt"), "No such file or directory"},
+        {"a data directory under a file", "--data " + dir.File("run.txt") + "/data " + dir.File("run.txt"), "Not a directory"},
+    };
+    std::ofstream(dir.File("run.txt")) << "frames 1\n";
+    for (const auto& c : cases) {
+        const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host " + c.args + " >" + dir.File("out") + " 2>" +
+                                dir.File("err");
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.what;
+        std::ifstream in(dir.File("err"));
+        const std::string err((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(err.find(c.reason), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err;
+    }
+}
+
+TEST(Host, MissingAssetFilesAreNamedOnStandardError) {
+    TempDir dir;
+    const std::string assets = dir.File("assets");
+    std::filesystem::copy(TD_TEST_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets + "/background.png");
+    const HostRun run = RunHost(dir, "frames 3\nexpect @analytics_page@\tmain\n", "--assets " + assets);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "td-host: missing file: background.png\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostShots, ShotsAreWrittenEveryNFramesAndByNameAndUnsafeNamesAreRefused) {
+    TempDir dir;
+    const HostRun run = RunHost(dir, "frames 4\nshot menu-1\n", "--shots " + dir.File("shots") + " --every 2");
+    EXPECT_EQ(run.code, 0) << run.err;
+    for (const char* file : {"frame-000002.png", "frame-000004.png", "menu-1.png"})
+        EXPECT_TRUE(std::ifstream(dir.File(std::string("shots/") + file)).good()) << file;
+    EXPECT_FALSE(std::ifstream(dir.File("shots/frame-000001.png")).good());
+    for (const char* bad : {"shot ../escape\n", "shot .hidden\n", "shot a/b\n"})
+        EXPECT_EQ(RunHost(dir, bad, "--shots " + dir.File("shots")).code, 2) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostStdin, AScriptOnStandardInputRunsLineByLine) {
+    TempDir dir;
+    std::ofstream(dir.File("in.txt")) << "expect @analytics_page@\\tcompany\nframes 2\nexpect @analytics_page@\\tmain\n"
+                                         "key back\nexpect @cmd@\\texit\n";
+    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 - <" +
+                            dir.File("in.txt") + " >" + dir.File("out") + " 2>&1";
+    int status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    std::ofstream(dir.File("in.txt")) << "frames 1\nexpect nothing like this\n";
+    status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    std::ofstream(dir.File("in.txt")) << "frames 1\nbogus\n";
+    status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
 }
 
 }  // namespace

@@ -26,3 +26,24 @@ TEST_F(MainMenuRoute, CodeFourShowsTheMainMenuAndAnnouncesItsPage) {
 }
 
 }  // namespace
+
+#include "engine/FrameShot.h"
+
+namespace {
+
+TEST_F(MainMenuRoute, TheMainMenuDrawsWithEveryPictureFound) {
+    CSceneMgr& router = CSceneMgr::Instance();
+    router.OnSceneEnd(router.GetCurScene(), SCENE_MAIN, 0);
+    Step(2);
+    eng::FrameShot shot;
+    const eng::Image image = shot.renderRunningScene();
+    ASSERT_FALSE(image.empty());
+    EXPECT_TRUE(shot.missingPictures().empty()) << shot.missingPictures()[0];
+    // Something besides the black clear colour was drawn in the middle of the screen.
+    int lit = 0;
+    for (int y = 100; y < 220; ++y)
+        for (int x = 140; x < 340; ++x) lit += image.at(x, y).r + image.at(x, y).g + image.at(x, y).b > 0;
+    EXPECT_GT(lit, 200 * 120 / 2);
+}
+
+}  // namespace

@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "state/SlotBytes.h"
 #include "support/TempDir.h"
 #include "util/AtomicFile.h"
 
 namespace {
+
+// The names in the directory, sorted.
+std::vector<std::string> Names(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(AtomicFile, ReplacesWholeOrNotAtAllAndLeavesNoTemporaryFile) {
     TempDir dir;
@@ -20,16 +31,33 @@ TEST(AtomicFile, ReplacesWholeOrNotAtAllAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 
     std::filesystem::create_directory(path + ".tmp");
-    EXPECT_FALSE(WriteFileAtomic(path, first, 2));
-    EXPECT_EQ(slotbytes::ReadFile(path), (std::vector<uint8_t>{0, 1, 7}));
+    EXPECT_TRUE(WriteFileAtomic(path, first, 2));
+    EXPECT_EQ(slotbytes::ReadFile(path), (std::vector<uint8_t>{1, 0}));
     EXPECT_TRUE(std::filesystem::is_directory(path + ".tmp"));  // not ours: left alone
     std::filesystem::remove(path + ".tmp");
 
     std::filesystem::create_directory(dir.File("slot"));  // a directory cannot be replaced by a file
     EXPECT_FALSE(WriteFileAtomic(dir.File("slot"), first, 2));
-    EXPECT_FALSE(std::filesystem::exists(dir.File("slot.tmp")));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"options.dat", "slot"})) << "no temporary file is left";
     EXPECT_FALSE(WriteFileAtomic("", first, 2));
     EXPECT_FALSE(WriteFileAtomic(dir.File("missing/options.dat"), first, 2));
+}
+
+TEST(AtomicFile, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
+    for (const std::string name : {"Save1.dat", "options.dat"}) {
+        TempDir dir, outside;
+        const std::string victim = outside.File("victim");
+        const uint8_t old[3] = {9, 9, 9};
+        ASSERT_TRUE(WriteFileAtomic(victim, old, 3));
+        const std::string path = dir.File(name);
+        for (const char* planted : {".tmp", ".XXXXXX"}) std::filesystem::create_symlink(victim, path + planted);
+        const uint8_t bytes[2] = {1, 2};
+        ASSERT_TRUE(WriteFileAtomic(path, bytes, 2)) << name;
+        EXPECT_EQ(slotbytes::ReadFile(path), (std::vector<uint8_t>{1, 2})) << name;
+        EXPECT_FALSE(std::filesystem::is_symlink(path)) << name;
+        EXPECT_EQ(slotbytes::ReadFile(victim), (std::vector<uint8_t>{9, 9, 9})) << name << ": written through a link";
+        EXPECT_EQ(Names(dir), (std::vector<std::string>{name, name + ".XXXXXX", name + ".tmp"})) << name;
+    }
 }
 
 }  // namespace

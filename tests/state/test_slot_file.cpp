@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <iterator>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/WritablePath.h"
@@ -12,6 +17,27 @@
 using slotbytes::Put;
 
 namespace {
+
+// Lets this process write files of at most `bytes` bytes while it lives (also for the superuser).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = nullptr;
+};
 
 // A slot image with one recognisable value in every record, placed at the file format's offsets.
 std::vector<uint8_t> MarkedImage() {
@@ -213,18 +239,32 @@ TEST_F(SlotFileTest, SaveNeedsDirtyAndAPath) {
     EXPECT_EQ(std::filesystem::file_size(Path()), 5900u);
 }
 
+TEST_F(SlotFileTest, LoadRefusesWhatIsNotARegularFile) {
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(Path("folder"));
+    for (const std::string& path : {Path("pipe"), Path("folder"), std::string("/dev/zero")}) {
+        CGStorageData slot;
+        slot.money.gold = 7;
+        slot.SetFullFileName(path.c_str());
+        EXPECT_FALSE(slot.Load()) << path;
+        EXPECT_EQ(slot.money.gold, 0) << path << ": a new game";
+    }
+}
+
 TEST_F(SlotFileTest, AFailedWriteKeepsTheOldFileAndTheDirtyFlag) {
     CGStorageData slot;
     slot.SetFullFileName(Path().c_str());
     slot.money.gold = 1;
     ASSERT_TRUE(slot.SetDirty(true));
     const std::vector<uint8_t> before = slotbytes::ReadFile(Path());
-    std::filesystem::create_directory(Path() + ".tmp");  // the temporary file cannot be created
     slot.money.gold = 2;
-    EXPECT_FALSE(slot.SetDirty(true));
+    {
+        const FileSizeLimit full(100);  // the disk fills up during the write
+        EXPECT_FALSE(slot.SetDirty(true));
+    }
     EXPECT_TRUE(slot.IsDirty());
     EXPECT_EQ(slotbytes::ReadFile(Path()), before);
-    std::filesystem::remove(Path() + ".tmp");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "a temporary file is left";
     EXPECT_TRUE(slot.Save());
     CGStorageData reread;
     reread.SetFullFileName(Path().c_str());

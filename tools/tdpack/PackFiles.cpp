@@ -4,25 +4,28 @@
 #include "datafile/Crypt.h"
 #include "datafile/TableKey.h"
 
+#include "engine/FileUtils.h"
+#include "util/AtomicFile.h"
+
 #include <climits>
-#include <fstream>
-#include <iterator>
+#include <cstddef>
 
 namespace {
 
-bool ReadBytes(const std::string& path, std::vector<unsigned char>& data) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+// The whole regular file of at most limit bytes (its size is checked before it is read); false
+// with the reason on failure.
+bool ReadBytes(const std::string& path, std::size_t limit, std::vector<unsigned char>& data, std::string& why) {
+    auto bytes = eng::FileUtils::shared().readFile(path, "rb", limit, &why);
+    if (!bytes) {
         return false;
     }
-    data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    data.assign(bytes->begin(), bytes->end());
+    return true;
 }
 
+// Replaces path as a whole: a failed write leaves no partial output and keeps the old one.
 bool WriteBytes(const std::string& path, const unsigned char* data, size_t size) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return static_cast<bool>(file.flush());
+    return WriteFileAtomic(path, data, size);
 }
 
 PackResult Failure(const std::string& path, const std::string& why) {
@@ -33,11 +36,9 @@ PackResult Failure(const std::string& path, const std::string& why) {
 
 PackResult PackFile(const std::string& in, const std::string& out, const unsigned char* key) {
     std::vector<unsigned char> text;
-    if (!ReadBytes(in, text)) {
-        return Failure(in, "cannot read");
-    }
-    if (text.size() > static_cast<size_t>(INT_MAX - 16)) {
-        return Failure(in, "too large");
+    std::string why;
+    if (!ReadBytes(in, static_cast<size_t>(INT_MAX - 16), text, why)) {
+        return Failure(in, "cannot read: " + why);
     }
     Crypt::bf cipher;
     cipher.SetKey(key, kTableKeyLength);
@@ -53,11 +54,9 @@ PackResult PackFile(const std::string& in, const std::string& out, const unsigne
 
 PackResult UnpackFile(const std::string& in, const std::string& out, const unsigned char* key) {
     std::vector<unsigned char> data;
-    if (!ReadBytes(in, data)) {
-        return Failure(in, "cannot read");
-    }
-    if (data.size() > static_cast<size_t>(INT_MAX)) {
-        return Failure(in, "too large");
+    std::string why;
+    if (!ReadBytes(in, static_cast<size_t>(INT_MAX) & ~size_t{7}, data, why)) {
+        return Failure(in, "cannot read: " + why);
     }
     int length = static_cast<int>(data.size());
     if (length == 0 || length % 8 != 0) {

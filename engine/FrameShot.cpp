@@ -1,0 +1,275 @@
+#include "engine/FrameShot.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/AtlasLabel.h"
+#include "engine/ColorLayer.h"
+#include "engine/Director.h"
+#include "engine/DrawRecord.h"
+#include "engine/FileUtils.h"
+#include "engine/FreeTypeMetrics.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TextLabel.h"
+#include "engine/TileLayer.h"
+#include "engine/Utf8.h"
+
+namespace eng {
+
+namespace {
+
+uint8_t scaled(uint8_t v, uint8_t by) { return static_cast<uint8_t>((v * by + 127) / 255); }
+
+// A sample tinted by the node's colour and faded by its opacity.
+Color4 tinted(Color4 c, const Node& node) {
+    const Color3 tint = node.color();
+    return {scaled(c.r, tint.r), scaled(c.g, tint.g), scaled(c.b, tint.b), scaled(c.a, node.opacity())};
+}
+
+// Paints every pixel whose centre lies inside the node's local rectangle (0, 0, w, h) with
+// sample(local x, local y) (local y up), blended over what is there.
+template <class Sample>
+void paint(Image& out, const Transform& toWorld, float w, float h, Sample sample) {
+    if (w <= 0 || h <= 0) return;
+    const float det = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
+    if (std::fabs(det) < 1e-6f) return;
+    const Point corners[4] = {toWorld.apply({0, 0}), toWorld.apply({w, 0}), toWorld.apply({0, h}), toWorld.apply({w, h})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Point& p : corners) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    const int height = out.height();
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(out.width() - 1, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(height - maxY))), y1 = std::min(height - 1, static_cast<int>(std::ceil(height - minY)));
+    const Transform toLocal = toWorld.inverse();
+    for (int py = y0; py <= y1; ++py)
+        for (int px = x0; px <= x1; ++px) {
+            const Point local = toLocal.apply({px + 0.5f, height - (py + 0.5f)});
+            if (local.x < 0 || local.y < 0 || local.x >= w || local.y >= h) continue;
+            out.blend(px, py, sample(local.x, local.y));
+        }
+}
+
+// One pixel-wide line between two world points.
+void line(Image& out, Point a, Point b, Color4 c) {
+    const int height = out.height();
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(dx), std::fabs(dy)))));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / steps;
+        out.blend(static_cast<int>(std::floor(a.x + dx * t)), static_cast<int>(std::floor(height - (a.y + dy * t))), c);
+    }
+}
+
+}  // namespace
+
+// FreeType faces by file, opened on first use; rasterises lines of text into coverage masks.
+struct FrameShot::Fonts {
+    FT_Library library = nullptr;
+    std::map<std::string, FT_Face> faces;  // null: could not be opened
+
+    Fonts() {
+        if (FT_Init_FreeType(&library) != 0) library = nullptr;
+    }
+    ~Fonts() {
+        for (auto& entry : faces)
+            if (entry.second) FT_Done_Face(entry.second);
+        if (library) FT_Done_FreeType(library);
+    }
+    FT_Face open(const std::string& file) {
+        auto found = faces.find(file);
+        if (found != faces.end()) return found->second;
+        FT_Face face = nullptr;
+        if (!library || FT_New_Face(library, file.c_str(), 0, &face) != 0) face = nullptr;
+        return faces[file] = face;
+    }
+    FT_Face face(const std::string& fontName) {
+        FreeTypeMetrics& metrics = FreeTypeMetrics::standard();
+        if (FT_Face f = open(metrics.fontFile(fontName))) return f;
+        return open(metrics.fontFile("Arial"));
+    }
+    // Coverage (0..255) of the text over a w × h mask, row 0 at the top, each line centred.
+    std::vector<uint8_t> mask(const TextLabel& label, int w, int h) {
+        std::vector<uint8_t> cover(static_cast<std::size_t>(w) * h, 0);
+        FT_Face f = face(label.fontName());
+        if (!f || label.fontSize() <= 0 || FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(std::lround(label.fontSize()))) != 0)
+            return cover;
+        const float lineHeight = static_cast<float>(f->height) * label.fontSize() / f->units_per_EM;
+        const int ascender = static_cast<int>(f->size->metrics.ascender >> 6);
+        std::vector<std::string> lines(1);
+        for (char ch : label.string()) {
+            if (ch == '\n')
+                lines.emplace_back();
+            else
+                lines.back().push_back(ch);
+        }
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::u32string text = decodeUtf8(lines[n]);
+            int width = 0;
+            for (char32_t c : text)
+                if (FT_Load_Char(f, c, FT_LOAD_DEFAULT) == 0) width += static_cast<int>(f->glyph->advance.x >> 6);
+            int penX = (w - width) / 2;
+            const int baseline = static_cast<int>(std::lround(n * lineHeight)) + ascender;
+            for (char32_t c : text) {
+                if (FT_Load_Char(f, c, FT_LOAD_RENDER) != 0) continue;
+                const FT_Bitmap& bm = f->glyph->bitmap;
+                for (unsigned row = 0; row < bm.rows; ++row)
+                    for (unsigned col = 0; col < bm.width; ++col) {
+                        const int x = penX + f->glyph->bitmap_left + static_cast<int>(col);
+                        const int y = baseline - f->glyph->bitmap_top + static_cast<int>(row);
+                        if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                        uint8_t& dst = cover[static_cast<std::size_t>(y) * w + x];
+                        dst = std::max(dst, bm.buffer[row * bm.pitch + col]);
+                    }
+                penX += static_cast<int>(f->glyph->advance.x >> 6);
+            }
+        }
+        return cover;
+    }
+};
+
+FrameShot::FrameShot() : fonts_(std::make_unique<Fonts>()) {}
+FrameShot::~FrameShot() = default;
+
+const Image* FrameShot::picture(const std::string& fileName) {
+    auto found = pictures_.find(fileName);
+    if (found != pictures_.end()) return found->second.get();
+    auto image = std::make_unique<Image>();
+    std::string why;
+    if (!image->readPng(FileUtils::shared().fullPath(fileName), why)) image.reset();
+    const Image* kept = image.get();
+    pictures_[fileName] = std::move(image);
+    return kept;
+}
+
+Image FrameShot::render(const Node& root, int width, int height) {
+    missing_.clear();
+    Image out(width, height, {0, 0, 0, 255});
+    drawTree(root, out);
+    return out;
+}
+
+Image FrameShot::renderRunningScene() {
+    Director& director = Director::shared();
+    Scene* scene = director.runningScene();
+    if (!scene) return Image();
+    const Size size = director.winSize();
+    return render(*scene, static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+bool FrameShot::capture(const std::string& path, std::string& why) {
+    const Image image = renderRunningScene();
+    if (image.empty()) {
+        why = "no scene is running";
+        return false;
+    }
+    return image.writePng(path, why);
+}
+
+void FrameShot::drawTree(const Node& node, Image& out) {
+    if (!node.isVisible()) return;
+    const auto& kids = node.children();
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) drawTree(*kids[i], out);
+    drawSelf(node, out);
+    for (; i < kids.size(); ++i) drawTree(*kids[i], out);
+}
+
+void FrameShot::drawSelf(const Node& node, Image& out) {
+    const Transform toWorld = node.nodeToWorld();
+    const Size size = node.contentSize();
+    auto note = [this](const std::string& file) {
+        if (std::find(missing_.begin(), missing_.end(), file) == missing_.end()) missing_.push_back(file);
+    };
+
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        const Texture* texture = sprite->texture();
+        if (!texture) return;
+        const Image* img = picture(texture->fileName());
+        if (!img) return note(texture->fileName());
+        const Rect r = sprite->textureRect();
+        const SpriteFrame* frame = sprite->displayFrame();
+        const bool rotated = frame && frame->isRotated();
+        const float ox = (size.width - r.size.width) / 2, oy = (size.height - r.size.height) / 2;
+        const int rw = static_cast<int>(r.size.width), rh = static_cast<int>(r.size.height);
+        const int rx = static_cast<int>(r.origin.x), ry = static_cast<int>(r.origin.y);
+        paint(out, toWorld, size.width, size.height, [&](float lx, float ly) -> Color4 {
+            int u = static_cast<int>(std::floor(lx - ox)), v = static_cast<int>(std::floor(oy + r.size.height - ly));
+            if (u < 0 || v < 0 || u >= rw || v >= rh) return {0, 0, 0, 0};
+            if (sprite->flipX()) u = rw - 1 - u;
+            if (sprite->flipY()) v = rh - 1 - v;
+            const Color4 c = rotated ? img->at(rx + rh - 1 - v, ry + u) : img->at(rx + u, ry + v);
+            return tinted(c, node);
+        });
+    } else if (const auto* atlas = dynamic_cast<const AtlasLabel*>(&node)) {
+        const Texture* texture = atlas->atlas();
+        if (!texture || atlas->string().empty()) return;
+        const Image* img = picture(texture->fileName());
+        if (!img) return note(texture->fileName());
+        const int n = static_cast<int>(atlas->string().size());
+        const float gw = static_cast<float>(atlas->glyphWidth()), gh = static_cast<float>(atlas->glyphHeight());
+        const int columns = std::max(1, img->width() / atlas->glyphWidth());
+        paint(out, toWorld, size.width, size.height, [&](float lx, float ly) -> Color4 {
+            const int i = std::min(n - 1, static_cast<int>(lx / gw));
+            const int glyph = static_cast<unsigned char>(atlas->string()[i]) - static_cast<int>(atlas->firstChar());
+            if (glyph < 0 || glyph >= atlas->glyphCount()) return {0, 0, 0, 0};
+            const int x = (glyph % columns) * atlas->glyphWidth() + static_cast<int>(lx - i * gw);
+            const int y = (glyph / columns) * atlas->glyphHeight() + std::min(atlas->glyphHeight() - 1, static_cast<int>(gh - ly));
+            return tinted(img->at(x, y), node);
+        });
+    } else if (const auto* text = dynamic_cast<const TextLabel*>(&node)) {
+        const int w = static_cast<int>(std::ceil(size.width)), h = static_cast<int>(std::ceil(size.height));
+        if (w <= 0 || h <= 0) return;
+        const std::vector<uint8_t> cover = fonts_->mask(*text, w, h);
+        const Color3 c = node.color();
+        paint(out, toWorld, size.width, size.height, [&](float lx, float ly) -> Color4 {
+            const int x = static_cast<int>(lx), y = std::min(h - 1, static_cast<int>(h - ly));
+            return {c.r, c.g, c.b, scaled(cover[static_cast<std::size_t>(y) * w + x], node.opacity())};
+        });
+    } else if (const auto* fill = dynamic_cast<const ColorLayer*>(&node)) {
+        const Color4 c = fill->fillColor();
+        paint(out, toWorld, size.width, size.height, [c](float, float) { return c; });
+    } else if (const auto* tiles = dynamic_cast<const TileLayer*>(&node)) {
+        const TileMapInfo& map = tiles->mapInfo();
+        const float tw = static_cast<float>(map.tileWidth), th = static_cast<float>(map.tileHeight);
+        const int rows = static_cast<int>(tiles->layerSize().height);
+        if (tw <= 0 || th <= 0) return;
+        paint(out, toWorld, size.width, size.height, [&](float lx, float ly) -> Color4 {
+            const int col = static_cast<int>(lx / tw), rowUp = static_cast<int>(ly / th);
+            const uint32_t gid = tiles->gidAt(col, rows - 1 - rowUp) & ~kGidFlipMask;
+            const TilesetInfo* set = gid ? map.tilesetOfGid(gid) : nullptr;
+            if (!set || set->tileWidth <= 0 || set->tileHeight <= 0) return {0, 0, 0, 0};
+            const Image* img = picture(set->imageSource);
+            if (!img) {
+                note(set->imageSource);
+                return {0, 0, 0, 0};
+            }
+            const int id = static_cast<int>(gid - set->firstGid), columns = std::max(1, img->width() / set->tileWidth);
+            const int x = (id % columns) * set->tileWidth + static_cast<int>(lx - col * tw);
+            const int y = (id / columns) * set->tileHeight + static_cast<int>(th - (ly - rowUp * th));
+            return tinted(img->at(x, std::min(y, (id / columns + 1) * set->tileHeight - 1)), node);
+        });
+    }
+
+    // Circles the node drew in the last frame, in the colour set before each.
+    Color4 colour{255, 255, 255, 255};
+    const float unit = std::sqrt(std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c));
+    for (const DrawCall& call : DrawRecord::shared().calls()) {
+        if (call.op == DrawOp::Color) colour = call.color;
+        if (call.op != DrawOp::Circle || call.node != &node || call.segments <= 0) continue;
+        const float radius = call.radius * unit;
+        auto at = [&](int k) {
+            const float a = call.angle + 2 * 3.14159265f * k / call.segments;
+            return Point{call.worldCentre.x + radius * std::cos(a), call.worldCentre.y + radius * std::sin(a)};
+        };
+        for (int k = 0; k < call.segments; ++k) line(out, at(k), at(k + 1), colour);
+        if (call.lineToCentre) line(out, at(0), call.worldCentre, colour);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/ColorLayer.h"
+#include "engine/Director.h"
+#include "engine/Drawing.h"
+#include "engine/FileUtils.h"
+#include "engine/FrameShot.h"
+#include "engine/Image.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TextLabel.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
+
+using namespace eng;
+
+namespace {
+
+// A 4 x 2 picture: the top row red, green, blue, white; the bottom row transparent.
+void WritePicture(const std::string& path) {
+    Image image(4, 2);
+    const Color4 top[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int x = 0; x < 4; ++x) image.set(x, 0, top[x]);
+    std::string why;
+    ASSERT_TRUE(image.writePng(path, why)) << why;
+}
+
+class Ring : public Layer {
+public:
+    void draw() override {
+        setDrawColor({255, 255, 0, 255});
+        drawCircle({10, 10}, 5, 0, 40, false);
+    }
+};
+
+bool Same(Color4 a, Color4 b) { return a == b; }
+
+}  // namespace
+
+class FrameShotTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::shared().setAssetRoot(dir.path().string());
+        WritePicture(dir.File("pic.png"));
+    }
+    TempDir dir;
+};
+
+TEST_F(FrameShotTest, DrawsLayersSpritesAndCirclesInOrderAndPlace) {
+    Scene* scene = Scene::create();
+    Director::shared().runWithScene(scene);
+    scene->addChild(ColorLayer::create({0, 0, 128, 255}, 40, 20));  // bottom left 40 x 20
+    Sprite* plain = Sprite::createWithFile("pic.png");
+    ASSERT_NE(plain, nullptr);
+    plain->setAnchorPoint({0, 0});
+    plain->setPosition(100, 100);
+    plain->setScale(2);  // 8 x 4 points
+    scene->addChild(plain, 1);
+    Sprite* flipped = Sprite::createWithFile("pic.png");
+    flipped->setAnchorPoint({0, 0});
+    flipped->setPosition(200, 100);
+    flipped->setFlipX(true);
+    flipped->setOpacity(0);  // fully faded: shows nothing
+    scene->addChild(flipped, 2);
+    Sprite* hidden = Sprite::createWithFile("pic.png");
+    hidden->setPosition(10, 10);
+    hidden->setVisible(false);
+    scene->addChild(hidden, 3);
+    scene->addChild(new Ring, 4);
+    Step(2);
+
+    FrameShot shot;
+    const Image image = shot.renderRunningScene();
+    ASSERT_EQ(image.width(), 480);
+    ASSERT_EQ(image.height(), 320);
+    const int bottom = 319;
+    // Image row 0 is the top of the screen: the layer fills rows 300..319, columns 0..39.
+    EXPECT_TRUE(Same(image.at(0, bottom), {0, 0, 128, 255}));
+    EXPECT_TRUE(Same(image.at(39, 300), {0, 0, 128, 255}));
+    EXPECT_TRUE(Same(image.at(40, bottom), {0, 0, 0, 255}));
+    // The sprite's top row covers y 102..104 (points), columns 100..107, two pixels a texel.
+    EXPECT_TRUE(Same(image.at(100, 320 - 104), {255, 0, 0, 255}));
+    EXPECT_TRUE(Same(image.at(103, 320 - 103), {0, 255, 0, 255}));
+    EXPECT_TRUE(Same(image.at(107, 320 - 103), {255, 255, 255, 255}));
+    EXPECT_TRUE(Same(image.at(101, 320 - 101), {0, 0, 0, 255}));  // the transparent row
+    EXPECT_TRUE(Same(image.at(200, 320 - 102), {0, 0, 0, 255}));  // faded out
+    // The ring: radius 5 around (10, 10), yellow, over the blue layer.
+    EXPECT_TRUE(Same(image.at(15, 320 - 10), {255, 255, 0, 255}));
+    EXPECT_TRUE(Same(image.at(10, 320 - 10), {0, 0, 128, 255}));
+    EXPECT_TRUE(shot.missingPictures().empty());
+}
+
+TEST_F(FrameShotTest, TextIsDrawnInTheLabelsColourAndUnreadablePicturesAreNamed) {
+    Scene* scene = Scene::create();
+    Director::shared().runWithScene(scene);
+    TextLabel* label = TextLabel::create("MW", "Arial", 30);
+    label->setPosition(240, 160);
+    label->setColor({0, 255, 0});
+    scene->addChild(label);
+    Sprite* gone = Sprite::createWithFile("pic.png");
+    scene->addChild(gone);
+    std::filesystem::remove(dir.File("pic.png"));
+    Step(1);
+
+    FrameShot shot;
+    const Image image = shot.renderRunningScene();
+    int green = 0;
+    for (int y = 140; y < 180; ++y)
+        for (int x = 200; x < 280; ++x) green += image.at(x, y).g > 128 && image.at(x, y).r == 0;
+    EXPECT_GT(green, 50);
+    ASSERT_EQ(shot.missingPictures().size(), 1u);
+    EXPECT_EQ(shot.missingPictures()[0], "pic.png");
+}
+
+TEST_F(FrameShotTest, ACaptureIsAPngOfTheDesignSize) {
+    FrameShot shot;
+    std::string why;
+    EXPECT_FALSE(shot.capture(dir.File("none.png"), why));  // nothing runs yet
+    Director::shared().runWithScene(Scene::create());
+    Step(1);
+    ASSERT_TRUE(shot.capture(dir.File("out.png"), why)) << why;
+    Image back;
+    ASSERT_TRUE(back.readPng(dir.File("out.png"), why)) << why;
+    EXPECT_EQ(back.width(), 480);
+    EXPECT_EQ(back.height(), 320);
+    EXPECT_FALSE(back.readPng(dir.File("missing.png"), why));
+    EXPECT_FALSE(why.empty());
+}

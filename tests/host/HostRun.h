@@ -1,0 +1,35 @@
+// Runs td-host on a script and collects what it printed.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+struct HostRun {
+    int code = -1;
+    std::string out, err;
+};
+
+// Runs td-host on a script text with a fixed clock and a data directory of its own.
+inline HostRun RunHost(const TempDir& dir, const std::string& script, const std::string& args = "") {
+    std::ofstream(dir.File("run.txt")) << script;
+    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 " +
+                            args + " " + dir.File("run.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
+    HostRun run;
+    const int status = std::system(cmd.c_str());
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto slurp = [](const std::string& path) {
+        std::ifstream in(path);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    run.out = slurp(dir.File("out"));
+    run.err = slurp(dir.File("err"));
+    return run;
+}

@@ -1,0 +1,48 @@
+// The in-app store over the world map, walked by td-host and checked by its output and the slot file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "HostRun.h"
+#include "screens/StorePackage.h"
+#include "state/CGStorageData.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The script with every "PACKAGE" replaced by the package identifier.
+std::string StoreScript(const std::string& package) {
+    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/store.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string script = text.str();
+    for (size_t at = script.find("PACKAGE"); at != std::string::npos; at = script.find("PACKAGE", at + package.size()))
+        script.replace(at, 7, package);
+    return script;
+}
+
+TEST(HostStore, APackBoughtOverTheWorldMapIsCreditedOnceAndTheMapStays) {
+    TempDir dir;
+    const std::string pack = GetPackageId() + ".1";
+    const std::string script = StoreScript(GetPackageId());
+    ASSERT_NE(script.find(pack), std::string::npos);
+    const HostRun run = RunHost(dir, script);
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_EQ(run.out, "@analytics_page@\tcompany\n@analytics_page@\tmain\n@analytics_page@\tsavedata\n"
+                       "@analytics_page@\tmap\n@analytics_page@\tinapp\n"
+                       "@analytics_event@\tinapp," + pack + ",purchase\n" +
+                       pack + "\t40 Jewels: PURCHASED\n"
+                       "@analytics_event@\tinapp," + pack + ",0\n@analytics_event@\tinapp," + pack + ",0\n"
+                       "@analytics_page@\tinapp\n@analytics_page@\tsavedata\n")
+        << "one box; the store pops back to the map without a new page";
+
+    CGStorageData slot;
+    slot.SetFullFileName(dir.File("data/Save1.dat").c_str());
+    ASSERT_TRUE(slot.Load());
+    EXPECT_EQ(slot.money.jewel, 40) << "credited once and written";
+    EXPECT_EQ(slot.purchase.purchased, 1);
+}
+
+}  // namespace

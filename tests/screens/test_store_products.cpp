@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/MessageBox.h"
+#include "screens/CInAppProxy.h"
+#include "screens/ProductInfo.h"
+#include "screens/StorePackage.h"
+#include "screens/StoreTest.h"
+#include "state/CGStorageData.h"
+
+namespace {
+
+using Products = StoreTest;
+using Entry = eng::MessageBox::Entry;
+
+// The plain boxes shown (every title that is not a command).
+std::vector<Entry> Boxes() {
+    std::vector<Entry> boxes;
+    for (const Entry& e : eng::MessageBox::shared().entries())
+        if (!eng::MessageBox::isCommand(e.title)) boxes.push_back(e);
+    return boxes;
+}
+
+TEST_F(Products, TheListHasTheReviewOfferFirstOnlyWhileTheReviewIsUnrewarded) {
+    const std::string package = GetPackageId();
+    SetPackageId("com.example.td");
+    for (int rewarded : {0, 1}) {
+        CGStorageData::Instance().purchase.reviewRewarded = static_cast<uint8_t>(rewarded);
+        CInAppProxy proxy;
+        std::vector<std::string> texts;
+        for (const ProductInfo& p : proxy.GetProductInfos())
+            texts.push_back(p.id + "|" + p.GetDisplayInfo() + "|" + p.PriceString());
+        std::vector<std::string> expected = {"com.example.td.1|40 Jewels|US$0.99", "com.example.td.2|100 Jewels|US$1.99",
+                                             "com.example.td.3|250 Jewels|US$3.99", "com.example.td.4|800 Jewels|US$9.99",
+                                             "com.example.td.5|2000 Jewels|US$19.99"};
+        if (rewarded == 0) expected.insert(expected.begin(), "review|Rate the game to get 5 medals|");
+        EXPECT_EQ(texts, expected) << "rewarded " << rewarded;
+        EXPECT_EQ(proxy.GetProduct("com.example.td.9"), nullptr);
+    }
+    SetPackageId(package);
+}
+
+TEST_F(Products, TextsOfAProduct) {
+    ProductInfo p;
+    p.description = "nothing";
+    EXPECT_EQ(p.GetDisplayInfo(), "nothing");
+    EXPECT_EQ(p.PriceString(), "");
+    p.gold = 300;
+    EXPECT_EQ(p.GetDisplayInfo(), "300 Gold");
+    p.jewel = 7;
+    EXPECT_EQ(p.GetDisplayInfo(), "300 Gold, 7 Jewels");
+    p.currency = "US$";
+    p.price = 19.99f;
+    EXPECT_EQ(p.PriceString(), "US$19.99");
+    p.Reset();
+    EXPECT_EQ(p.GetDisplayInfo(), "");
+    EXPECT_EQ(p.price, 0.0f);
+}
+
+TEST_F(Products, DayStampsRunFromOneTo250) {
+    CInAppProxy& proxy = CInAppProxy::Instance();
+    const struct {
+        long now;
+        int day;
+    } cases[] = {{0, 1}, {86399, 1}, {86400, 2}, {249L * 86400, 250}, {250L * 86400, 1}, {500L * 86400 + 5, 1},
+                 {1700000000, 1700000000 / 86400 % 250 + 1}};
+    for (const auto& c : cases) {
+        Now() = c.now;
+        EXPECT_EQ(proxy.GetDay(), c.day) << c.now;
+    }
+}
+
+TEST_F(Products, OnlyIdsWithAPointArePlatformPurchases) {
+    CInAppProxy& proxy = CInAppProxy::Instance();
+    EXPECT_FALSE(proxy.IsPurchaseId("review"));
+    EXPECT_FALSE(proxy.IsPurchaseId("freegold"));
+    EXPECT_FALSE(proxy.IsPurchaseId(""));
+    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(proxy.IsPurchaseId(Pack(n))) << n;
+}
+
+TEST_F(Products, APackIsRequestedThenCreditedWhenTheAnswerIsSuccess) {
+    CInAppProxy proxy;
+    MoneyBagWatch watch;
+    eng::PurchaseManager::shared().clearRequests();
+    EXPECT_TRUE(proxy.Purchase(Pack(1)));
+    EXPECT_EQ(Requests(), (std::vector<std::string>{Pack(1)}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"inapp," + Pack(1) + ",purchase"}));
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 0) << "nothing before the answer";
+    EXPECT_FALSE(std::filesystem::exists(SlotPath()));
+
+    EXPECT_TRUE(eng::PurchaseManager::shared().deliver(Pack(1), 0));
+    const CGStorageData& save = CGStorageData::Instance();
+    EXPECT_EQ(save.money.jewel, 40);
+    EXPECT_EQ(save.money.gold, 0);
+    EXPECT_EQ(save.purchase.purchased, 1);
+    EXPECT_EQ(Written().money.jewel, 40) << "the slot is written at once";
+    EXPECT_EQ(Written().purchase.purchased, 1);
+    EXPECT_EQ(watch.notices, 1);
+    EXPECT_EQ(Boxes(), (std::vector<Entry>{{Pack(1), "40 Jewels: PURCHASED"}}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"inapp," + Pack(1) + ",purchase", "inapp," + Pack(1) + ",0"}));
+    EXPECT_EQ(proxy.Waiting(Pack(1)), 0);
+}
+
+TEST_F(Products, AnAnswerCreditsOnlyARequestStillWaiting) {
+    CInAppProxy proxy;
+    MoneyBagWatch watch;
+    proxy.Purchase(Pack(2));
+    proxy.Purchase(Pack(2));
+    EXPECT_EQ(proxy.Waiting(Pack(2)), 2);
+    proxy.onPurchase(Pack(2).c_str(), 0);
+    proxy.onPurchase(Pack(2).c_str(), 0);
+    proxy.onPurchase(Pack(2).c_str(), 0);  // a duplicate of an answered one
+    proxy.onPurchase(Pack(3).c_str(), 0);  // never requested by this process
+    proxy.onPurchase(nullptr, 0);
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 200) << "two requests, two credits";
+    EXPECT_EQ(watch.notices, 2);
+    EXPECT_EQ(Boxes().size(), 2u);
+    const std::vector<std::string> events = Events();
+    const std::vector<std::string> answers(events.begin() + 2, events.end());
+    EXPECT_EQ(answers, (std::vector<std::string>{"inapp," + Pack(2) + ",0", "inapp," + Pack(2) + ",0",
+                                                 "inapp," + Pack(2) + ",0", "inapp," + Pack(3) + ",0", "inapp,,0"}))
+        << "every answer is reported";
+}
+
+TEST_F(Products, AFailedAnswerOnlyReportsItsResult) {
+    CInAppProxy proxy;
+    MoneyBagWatch watch;
+    proxy.Purchase(Pack(4));
+    proxy.onPurchase(Pack(4).c_str(), 1);
+    EXPECT_EQ(Events().back(), "inapp," + Pack(4) + ",1");
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 0);
+    EXPECT_EQ(CGStorageData::Instance().purchase.purchased, 0);
+    EXPECT_EQ(watch.notices, 0);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_FALSE(std::filesystem::exists(SlotPath()));
+    EXPECT_EQ(proxy.Waiting(Pack(4)), 0) << "the request has its answer";
+}
+
+TEST_F(Products, IdsThatAreNeitherAListedPackNorAnAvailableGrantAreRefused) {
+    CInAppProxy proxy;
+    eng::PurchaseManager::shared().clearRequests();
+    for (const std::string id : {"com.other.game.1", "nothing", "", "Review"}) {
+        EXPECT_FALSE(proxy.Purchase(id)) << id;
+        EXPECT_EQ(Events().back(), "inapp," + id + ",purchase");
+    }
+    EXPECT_TRUE(Requests().empty());
+    proxy.DeleteProduct(Pack(5));
+    EXPECT_FALSE(proxy.Purchase(Pack(5))) << "a pack no longer listed";
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 0);
+}
+
+TEST_F(Products, TheReviewIsRewardedOnceASave) {
+    CInAppProxy proxy;
+    MoneyBagWatch watch;
+    ASSERT_NE(proxy.GetProduct("review"), nullptr);
+    EXPECT_TRUE(proxy.Purchase("review"));
+    EXPECT_EQ(proxy.GetProduct("review"), nullptr);
+    EXPECT_FALSE(proxy.Purchase("review"));
+    const CGStorageData& save = CGStorageData::Instance();
+    EXPECT_EQ(save.money.jewel, 5);
+    EXPECT_EQ(save.purchase.reviewRewarded, 1);
+    EXPECT_EQ(Written().money.jewel, 5);
+    EXPECT_EQ(Sent("@openurl@"), (std::vector<std::string>{"self"}));
+    EXPECT_EQ(watch.notices, 1);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"inapp,review,purchase", "inapp,review,purchase"}));
+    EXPECT_EQ(proxy.GetProductInfos().size(), 5u);
+}
+
+TEST_F(Products, FreeGoldIsGrantedOnlyOnADayOtherThanTheStoredOne) {
+    CInAppProxy proxy;
+    MoneyBagWatch watch;
+    CGStorageData& save = CGStorageData::Instance();
+    Now() = 10L * 86400 + 100;  // day stamp 11
+    EXPECT_TRUE(proxy.Purchase("freegold"));
+    EXPECT_EQ(save.money.gold, 300);
+    EXPECT_EQ(save.purchase.freeGoldDay, 11);
+    EXPECT_EQ(Written().money.gold, 300);
+    Now() += 3600;
+    EXPECT_FALSE(proxy.Purchase("freegold")) << "the same day";
+    EXPECT_EQ(save.money.gold, 300);
+    Now() += 86400;
+    EXPECT_TRUE(proxy.Purchase("freegold"));
+    EXPECT_EQ(save.money.gold, 600);
+    EXPECT_EQ(watch.notices, 2);
+    EXPECT_EQ(Events(), std::vector<std::string>(3, "inapp,freegold,purchase"));
+}
+
+}  // namespace
