@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -72,9 +71,9 @@ protected:
         std::ifstream in(std::string(TD_TEST_ASSET_DIR) + "/level2.tmx");
         std::stringstream text;
         text << in.rdbuf();
-        const std::string map = std::regex_replace(text.str(), std::regex("<properties>[^]*?</properties>"),
-                                                   "<properties>" + properties + "</properties>",
-                                                   std::regex_constants::format_first_only);
+        std::string map = text.str();
+        const size_t from = map.find("<properties>"), to = map.find("</properties>");
+        map.replace(from, to - from, "<properties>" + properties);
         const std::string path = dir.File(name);
         std::ofstream(path) << map;
         return path;

@@ -171,11 +171,11 @@ TEST_F(BattleTest, LivesEndingWithTheWaveCreateNoFurtherWave) {
 
 // A battle that starts without lives is over before it begins.
 TEST_F(BattleTest, ABattleStartingWithoutLivesEndsAtOnce) {
-    BattleScene* layer = PlayOn(SmallBattle("nolives.txt", 0, Wave(1, 2)));
+    eng::Ref<BattleScene> layer(PlayOn(SmallBattle("nolives.txt", 0, Wave(1, 2))));
     EXPECT_TRUE(layer->IsEnded());
     EXPECT_EQ(layer->GetWave(), nullptr);
     EXPECT_EQ(CGData::Instance().GetWave(), 0);
-    EXPECT_EQ(Live(layer->GetWave()), 0);
+    EXPECT_EQ(layer->GetHelpBox(), nullptr);
     Step();
     EXPECT_FALSE(layer->isScheduled(&BattleScene::tick)) << "the end procedure ran in the next frame";
 }
