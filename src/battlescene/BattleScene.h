@@ -129,6 +129,8 @@ public:
     void CreateCtrlbar();
     // One drag button per learned spell.
     void CreateSkillbar();
+    // Leaving the stage: the bars' buttons go, since each holds the scene it stands on.
+    void cleanup() override;
 
     // --- input (BattleSceneInput.cpp) ---
     void registerWithTouchDispatcher() override;

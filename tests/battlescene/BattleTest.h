@@ -24,6 +24,8 @@ class BattleTest : public RouterTest {
 protected:
     void SetUp() override {
         RouterTest::SetUp();
+        // The sheets as the game has them: an engine reset drops them, and the frame manager
+        // keeps what it first found under a name for the whole run.
         for (const char* sheet : {"char.plist", "magic.plist", "shop.plist"})
             eng::SpriteFrameCache::shared().addSheet(sheet);
         CGStorageData::Instance().SetFullFileName("");
