@@ -25,6 +25,14 @@ std::vector<T*> ChildrenOf(eng::Node* node) {
     return found;
 }
 
+// The drifting clouds on the scene: sprites at z 1 with opacity 128 (the HUD's read-outs aside).
+std::vector<eng::Sprite*> Clouds(eng::Node* scene) {
+    std::vector<eng::Sprite*> clouds;
+    for (eng::Sprite* sprite : ChildrenOf<eng::Sprite>(scene))
+        if (sprite->zOrder() == 1 && sprite->opacity() == 128 && !dynamic_cast<CInfoText*>(sprite)) clouds.push_back(sprite);
+    return clouds;
+}
+
 TEST_F(BattleTest, BattleOneAtNormalWaitsForTheHelpBoxInEitherMode) {
     for (int mode : {0, 1}) {
         ASSERT_NE(Enter(1, 0, mode), nullptr);
@@ -119,9 +127,7 @@ TEST_F(BattleTest, WeatherFollowsTheEffectPropertyExactly) {
     Layer()->Uninit();
 
     ASSERT_NE(Enter(2), nullptr);  // "cloud"
-    std::vector<eng::Sprite*> clouds;
-    for (eng::Sprite* sprite : ChildrenOf<eng::Sprite>(Scene()))
-        if (sprite->zOrder() == 1 && sprite->opacity() == 128 && !dynamic_cast<CInfoText*>(sprite)) clouds.push_back(sprite);
+    const std::vector<eng::Sprite*> clouds = Clouds(Scene());
     ASSERT_EQ(clouds.size(), 2u);
     const float w1 = clouds[0]->contentSize().width, w2 = clouds[1]->contentSize().width;
     ASSERT_GT(w1, 0);
@@ -136,19 +142,15 @@ TEST_F(BattleTest, WeatherFollowsTheEffectPropertyExactly) {
     Layer()->Uninit();
 
     for (const char* other : {"Snow", "snow ", "fog"}) {
-        ASSERT_NE(Enter(2), nullptr);
-        Scene()->removeAllChildren(true);
-        BattleScene* layer = new BattleScene(2, Scene());
-        Scene()->addChild(layer);
-        layer->release();
-        const size_t before = Scene()->childCount();
+        ASSERT_NE(Enter(5), nullptr);  // a map without weather
         const std::string map = WriteMap(std::string("w") + other + ".tmx",
                                          std::string(R"(<property name="datafile" value="stage2.txt"/><property name="effect" value=")") +
                                              other + "\"/>");
-        layer->ChangeMap(map.c_str());
-        EXPECT_EQ(ChildrenOf<eng::ParticleEmitter>(Scene()).size(), 0u) << other;
-        EXPECT_LE(Scene()->childCount(), before + 2) << other << ": only the new wave's preview is added";
-        layer->Uninit();
+        Layer()->ChangeMap(map.c_str());
+        ASSERT_NE(Layer()->GetBattleData(), nullptr);
+        EXPECT_TRUE(ChildrenOf<eng::ParticleEmitter>(Scene()).empty()) << other;
+        EXPECT_TRUE(Clouds(Scene()).empty()) << other;
+        Layer()->Uninit();
     }
 }
 
