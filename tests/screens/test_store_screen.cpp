@@ -15,9 +15,11 @@
 #include "engine/TouchDelegate.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/TouchDriver.h"
+#include "screens/CBag.h"
 #include "screens/CInappScene.h"
 #include "screens/CLabelWithLabel.h"
 #include "screens/CMapScene.h"
+#include "screens/CMoneyInfo.h"
 #include "screens/CShopScene.h"
 #include "screens/CSkillScene.h"
 #include "screens/StoreTest.h"
@@ -119,7 +121,7 @@ TEST_F(StoreScreen, RowsListTheProductsWithTheirButtons) {
     }
 }
 
-// The store over each screen that opens it: a purchase reaches the screen's money observers, no
+// The store over each screen that opens it: a purchase reaches the screen's wallet, no
 // touch falls through, and the back key pops the store once.
 TEST_F(StoreScreen, APurchaseReachesTheScreenBelowAndNoTouchFallsThrough) {
     for (int code : {SCENE_MAP, SCENE_SKILL, SCENE_SHOP}) {
@@ -143,6 +145,15 @@ TEST_F(StoreScreen, APurchaseReachesTheScreenBelowAndNoTouchFallsThrough) {
         eng::PurchaseManager::shared().deliver(Pack(1), 0);
         Step();
         EXPECT_EQ(wallet.notices, 1) << code;
+        if (code == SCENE_SKILL) {
+            auto* skills = dynamic_cast<CSkillScene*>(screen);
+            ASSERT_NE(skills, nullptr);
+            EXPECT_EQ(skills->GetWallet()->GetMoney().jewel, 40);
+        } else if (code == SCENE_SHOP) {
+            auto* shop = dynamic_cast<CShopScene*>(screen);
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(shop->GetBag()->GetWallet()->GetMoney().jewel, 40);
+        }
         EXPECT_EQ(CGStorageData::Instance().money.jewel, 40);
         EXPECT_EQ(Written().money.jewel, 40);
         EXPECT_EQ(Events(), (std::vector<std::string>{"inapp," + Pack(1) + ",purchase", "inapp," + Pack(1) + ",0"}));
