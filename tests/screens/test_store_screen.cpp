@@ -233,14 +233,19 @@ TEST_F(StoreScreen, ButtonsBuyGrantOrRefuse) {
     free.id = "freegold";
     free.gold = 300;
     CInAppProxy::Instance().AddProduct(free);
+    ProductInfo unknown;  // neither a pack nor a grant
+    unknown.id = "coupon";
+    unknown.description = "A coupon";
+    CInAppProxy::Instance().AddProduct(unknown);
     CGStorageData& save = CGStorageData::Instance();
     save.purchase.freeGoldDay = static_cast<int16_t>(CInAppProxy::Instance().GetDay());  // claimed today
     Show(SCENE_MAP);
     CInappScene* store = OpenStore();
     ASSERT_NE(store, nullptr);
     const auto& rows = store->GetRows();
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 8u);
     EXPECT_TRUE(Shows(rows[6]->GetButton(), "get"));
+    EXPECT_TRUE(Shows(rows[7]->GetButton(), "buy"));
     eng::MessageBox::shared().reset();
 
     touch.tap(ButtonAt(0));  // review
@@ -253,9 +258,13 @@ TEST_F(StoreScreen, ButtonsBuyGrantOrRefuse) {
     touch.tap(ButtonAt(6));  // free gold already claimed today
     EXPECT_EQ(save.money.gold, 0);
     EXPECT_FALSE(rows[6]->GetButton()->isEnabled());
-    EXPECT_EQ(Sent("Vardenhold"), (std::vector<std::string>{"Can't make purchase"}));
+    touch.tap(ButtonAt(7));  // refused: its button stays enabled
+    EXPECT_TRUE(rows[7]->GetButton()->isEnabled());
+    EXPECT_EQ(Sent("Vardenhold"), std::vector<std::string>(2, "Can't make purchase"));
+    EXPECT_EQ(Requests().size(), 2u);
     EXPECT_EQ(Events(), (std::vector<std::string>{"inapp,review,purchase", "inapp," + Pack(1) + ",purchase",
-                                                  "inapp," + Pack(1) + ",purchase", "inapp,freegold,purchase"}));
+                                                  "inapp," + Pack(1) + ",purchase", "inapp,freegold,purchase",
+                                                  "inapp,coupon,purchase"}));
     for (int i = 0; i < 2; ++i) eng::PurchaseManager::shared().deliver(Pack(1), 1);
     EXPECT_EQ(CInAppProxy::Instance().Waiting(Pack(1)), 0);
 }
