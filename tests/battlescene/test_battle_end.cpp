@@ -199,10 +199,12 @@ TEST_F(BattleEnding, DefeatCreditsOnlyTheCollectedJewelsAndStoresNoWin) {
     ASSERT_NE(Enter(1, 1), nullptr);
     CGData::Instance().SetScore(100);
     CGData::Instance().AddJewel(4);
+    Layer()->OnExitClick(0);  // the exit box is up when the last life goes
     Random48::SetSource(&Scripted);
     CGData::Instance().SetLife(0);  // the lives observer ends the battle
     ASSERT_TRUE(Layer()->IsEnded());
     Step();
+    EXPECT_EQ(Layer()->GetExitBox(), nullptr);
     EXPECT_EQ(Draws(), 0) << "no drop roll";
     EXPECT_EQ(Events(), (std::vector<std::string>{"battle,classic,battle=1|level=1|wave=1|life=0|jewel=4|Cancel=0"}));
     const BattleParam& end = Scene()->GetEndParam();

@@ -211,15 +211,20 @@ TEST_F(BattleTest, TheRoutersBackgroundPausesTheBattleUntilAResume) {
     ASSERT_NE(Enter(2), nullptr);
     StepPastPreview();
     CSceneMgr& router = CSceneMgr::Instance();
+    const auto& buttons = Layer()->GetCtrlBar().GetItems();
+    ASSERT_GT(buttons.size(), 1u);
+    EXPECT_EQ(buttons[1]->GetIndex(), 0);
     router.Pause();
     EXPECT_TRUE(eng::Director::shared().isPaused());
     EXPECT_FALSE(router.GetRunFlag());
     EXPECT_TRUE(CEnergyPool::Instance().IsPaused());
+    EXPECT_EQ(buttons[1]->GetIndex(), 1) << "the run button shows the pause";
     router.Resume();
     EXPECT_TRUE(eng::Director::shared().isPaused()) << "the battle comes back paused";
-    Layer()->OnRunClick(0);
+    Tap(40 + 20, 20);  // the run button, with the engine paused
     EXPECT_FALSE(eng::Director::shared().isPaused());
     EXPECT_TRUE(router.GetRunFlag());
+    EXPECT_EQ(buttons[1]->GetIndex(), 0);
 }
 
 TEST_F(BattleTest, TheSpeedButtonDoublesTheGameSpeedAndABattleStartsAtOne) {

@@ -88,10 +88,12 @@ TEST_F(Spells, PendingKeysAreTheSmallestFreeOnes) {
 
 TEST_F(Spells, CastingResumesAPausedBattle) {
     BattleScene* layer = Battle(100);
-    layer->OnRunClick(1);
+    layer->OnPauseChanged(1);
     ASSERT_TRUE(eng::Director::shared().isPaused());
+    ASSERT_EQ(layer->GetCtrlBar().GetItems()[1]->GetIndex(), 1);
     layer->OnMagic(Globaldef::SKILL_FLAME, {3, 3});
     EXPECT_FALSE(eng::Director::shared().isPaused());
+    EXPECT_EQ(layer->GetCtrlBar().GetItems()[1]->GetIndex(), 0) << "the run button shows it running";
     EXPECT_TRUE(CSceneMgr::Instance().GetRunFlag());
     EXPECT_FALSE(CEnergyPool::Instance().IsPaused());
 }
