@@ -132,7 +132,10 @@ private:
         eng::FileUtils::shared().setWritableDirectory(DataDir().string());
         if (!launched) {
             const fs::path assets(TD_TEST_ASSET_DIR);
-            if (chdir(assets.parent_path().c_str()) != 0) std::abort();
+            if (!fs::exists(assets / "worldmap.txt.cpt") || chdir(assets.parent_path().c_str()) != 0) {
+                std::fprintf(stderr, "fuzz_play: no built data set in %s\n", assets.c_str());
+                std::abort();
+            }
             WallClock::SetSource(&PlayClockNow);
             launched = true;
         } else {
