@@ -70,6 +70,14 @@ std::string withPngExtension(const std::string& plistName) {
     return (dot == std::string::npos ? plistName : plistName.substr(0, dot)) + ".png";
 }
 
+// The frames of held references, in order.
+std::vector<SpriteFrame*> rawFrames(const std::vector<Ref<SpriteFrame>>& frames) {
+    std::vector<SpriteFrame*> out;
+    out.reserve(frames.size());
+    for (const auto& frame : frames) out.push_back(frame.get());
+    return out;
+}
+
 void fail(std::string* error, const std::string& why) {
     if (error) *error = why;
 }
@@ -121,16 +129,40 @@ bool SpriteFrameCache::addSheetText(const std::string& plistName, const std::str
             return fail(error, plistName + ": bad frame " + key.child_value()), false;
         found.emplace_back(key.child_value(), Ref<SpriteFrame>::adopt(new SpriteFrame(texture, rect, original, rotated)));
     }
+    std::vector<Ref<SpriteFrame>> replaced;
     auto& names = sheets_[plistName];
     for (auto& [name, frame] : found) {
-        frames_[name] = frame;
+        Ref<SpriteFrame>& slot = frames_[name];
+        if (slot) replaced.push_back(slot);
+        slot = frame;
         names.push_back(name);
     }
+    notifyRemoved(rawFrames(replaced));
     return true;
 }
 
 void SpriteFrameCache::addFrame(const std::string& name, SpriteFrame* frame) {
-    if (frame) frames_[name] = frame;
+    if (!frame) return;
+    Ref<SpriteFrame>& slot = frames_[name];
+    const Ref<SpriteFrame> old = slot;
+    slot = frame;
+    if (old && old.get() != frame) notifyRemoved({old.get()});
+}
+
+int SpriteFrameCache::addRemoveListener(RemoveListener listener) {
+    const int id = nextListener_++;
+    listeners_.emplace(id, std::move(listener));
+    return id;
+}
+
+void SpriteFrameCache::removeRemoveListener(int id) { listeners_.erase(id); }
+
+void SpriteFrameCache::notifyRemoved(const std::vector<SpriteFrame*>& removed) {
+    if (removed.empty()) return;
+    // A listener may drop itself or another one.
+    const auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners)
+        if (listeners_.count(id)) listener(removed);
 }
 
 SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
@@ -141,18 +173,36 @@ SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
 void SpriteFrameCache::removeSheet(const std::string& plistName) {
     auto sheet = sheets_.find(plistName);
     if (sheet == sheets_.end()) return;
-    for (const std::string& name : sheet->second) frames_.erase(name);
+    std::vector<Ref<SpriteFrame>> leaving;
+    for (const std::string& name : sheet->second) {
+        auto at = frames_.find(name);
+        if (at == frames_.end()) continue;
+        leaving.push_back(at->second);
+        frames_.erase(at);
+    }
     sheets_.erase(sheet);
+    notifyRemoved(rawFrames(leaving));
 }
 
 void SpriteFrameCache::removeUnusedFrames() {
-    for (auto it = frames_.begin(); it != frames_.end();)
-        it = it->second->refCount() == 1 ? frames_.erase(it) : std::next(it);
+    std::vector<Ref<SpriteFrame>> leaving;
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        if (it->second->refCount() != 1) {
+            ++it;
+            continue;
+        }
+        leaving.push_back(it->second);
+        it = frames_.erase(it);
+    }
+    notifyRemoved(rawFrames(leaving));
 }
 
 void SpriteFrameCache::clear() {
+    std::vector<Ref<SpriteFrame>> leaving;
+    for (auto& [name, frame] : frames_) leaving.push_back(frame);
     frames_.clear();
     sheets_.clear();
+    notifyRemoved(rawFrames(leaving));
 }
 
 }  // namespace eng

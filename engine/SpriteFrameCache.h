@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,15 @@ public:
     bool addSheetText(const std::string& plistName, const std::string& text, Texture* texture, std::string* error = nullptr);
     /// Adds (or replaces) one frame under a name.
     void addFrame(const std::string& name, SpriteFrame* frame);
+    /// Receives the frames a removal takes out of the cache (a sheet's, the unused ones, all of
+    /// them, or one replaced under its name) while they are still alive.
+    using RemoveListener = std::function<void(const std::vector<SpriteFrame*>& removed)>;
+    /// Adds a listener (kept across clear); returns its id.
+    int addRemoveListener(RemoveListener listener);
+    /// Drops a listener; unknown ids are ignored.
+    void removeRemoveListener(int id);
+    /// Whether the frames of a sheet are held.
+    bool hasSheet(const std::string& plistName) const { return sheets_.count(plistName) != 0; }
     /// The frame of a full name, or null.
     SpriteFrame* find(const std::string& name) const;
     /// Removes the frames that came from one sheet.
@@ -39,7 +49,12 @@ public:
     static std::string textureFileOf(const std::string& text);
 
 private:
+    // Tells the listeners of frames about to leave.
+    void notifyRemoved(const std::vector<SpriteFrame*>& removed);
+
     std::map<std::string, Ref<SpriteFrame>> frames_;
+    std::map<int, RemoveListener> listeners_;
+    int nextListener_ = 1;
     std::map<std::string, std::vector<std::string>> sheets_;
 };
 

@@ -39,8 +39,9 @@ CSceneMgr::CSceneMgr() : m_run(true), m_timeMark(WallClock::Now()) {
 
 void CSceneMgr::Run() { ShowCompany(); }
 
-void CSceneMgr::OnSceneEnd(eng::Scene*, int code, intptr_t) {
+void CSceneMgr::OnSceneEnd(eng::Scene* scene, int code, intptr_t) {
     SetPlayTime();
+    if (IsRepeat(scene, code)) return;
     switch (code) {
         case SCENE_MAP: ShowWorldMap(); break;
         case SCENE_BATTLE: ShowBattleScene(); break;
@@ -54,6 +55,15 @@ void CSceneMgr::OnSceneEnd(eng::Scene*, int code, intptr_t) {
         case SCENE_SKILL: ShowSkills(); break;
         default: break;
     }
+}
+
+bool CSceneMgr::IsRepeat(eng::Scene* scene, int code) {
+    const eng::Director& director = eng::Director::shared();
+    const Request request{scene, code, director.frameCount()};
+    const bool repeat = director.hasPendingChange() && request.scene == m_last.scene && request.code == m_last.code &&
+                        request.frame == m_last.frame;
+    m_last = request;
+    return repeat;
 }
 
 void CSceneMgr::Announce(const char* page) { eng::messageBox(page, "@analytics_page@"); }

@@ -1,6 +1,8 @@
 // The scene router: builds every scene by scene code and keeps play time and the run flag.
 #pragma once
 
+#include <cstddef>
+
 #include "app/CSceneCallBack.h"
 
 class CSceneMgr : public CSceneCallBack {
@@ -13,7 +15,8 @@ public:
 
     // Shows the company splash.
     void Run();
-    // Adds play time, then shows the scene the code names (13 pops the pushed store).
+    // Adds play time, then shows the scene the code names (13 pops the pushed store); a scene
+    // repeating its pending request in the same frame is not served twice.
     void OnSceneEnd(eng::Scene* scene, int code, intptr_t extra) override;
 
     void ShowCompany();
@@ -52,6 +55,16 @@ private:
     CSceneMgr();
     ~CSceneMgr() = default;
 
+    // The last scene code asked for, by whom and in which frame.
+    struct Request {
+        eng::Scene* scene = nullptr;
+        int code = -1;
+        std::size_t frame = 0;
+    };
+    // Whether the scene asks again in this frame for the change it asked for (still pending):
+    // the first request stands, nothing is built or written twice.
+    bool IsRepeat(eng::Scene* scene, int code);
+
     // Sends the page name on the analytics channel.
     static void Announce(const char* page);
     // Hands a new scene to the engine (pushed or run) and drops the creation reference.
@@ -59,4 +72,5 @@ private:
 
     bool m_run = true;
     long m_timeMark = 0;
+    Request m_last;
 };

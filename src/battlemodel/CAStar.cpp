@@ -7,13 +7,14 @@ CAStar::CAStar(int width, int height, DIRECTION_TYPE type)
       m_height(std::max(height, 0)),
       m_type(type),
       m_costStep(type == FOUR_WAYS ? 2 * STRAIGHT_COST : 2),
-      m_nodes(new Node[static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)]()) {}
+      m_nodes(new Node[static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)]),
+      m_stamps(new unsigned[static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)]()) {}
 
 void CAStar::Reset(const Globaldef::Point& target) {
     m_target = target;
     if (++m_stamp == 0) {  // the stamps wrapped: clear for real once
         const std::size_t count = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
-        std::fill(m_nodes.get(), m_nodes.get() + count, Node());
+        std::fill(m_stamps.get(), m_stamps.get() + count, 0u);
         m_stamp = 1;
     }
     m_buckets.clear();
@@ -21,14 +22,15 @@ void CAStar::Reset(const Globaldef::Point& target) {
     m_nextOrder = 0;
 }
 
-void CAStar::PushOpen(Node* node) {
+void CAStar::PushOpen(Node* node, bool newest) {
     const std::size_t b = static_cast<std::size_t>((node->g + node->h) / m_costStep);
-    if (b >= m_buckets.size()) m_buckets.resize(b + 1);
+    if (b >= m_buckets.size()) m_buckets.resize(std::max(b + 1, 2 * m_buckets.size()));  // grows rarely
     m_lowest = std::min(m_lowest, b);
     node->bucket = static_cast<unsigned>(b);
     Bucket& bucket = m_buckets[b];
-    Node* after = bucket.tail;  // nearly always the newest node: an improved one moves up
-    while (after && after->order > node->order) after = after->prev;
+    Node* after = bucket.tail;
+    if (!newest)  // an improved node goes back to its place among those reached before it
+        while (after && after->order > node->order) after = after->prev;
     node->prev = after;
     node->next = after ? after->next : bucket.head;
     (node->next ? node->next->prev : bucket.tail) = node;

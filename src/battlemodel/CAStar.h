@@ -21,18 +21,19 @@ public:
     static constexpr int STRAIGHT_COST = 10;
     static constexpr int DIAGONAL_COST = 14;
 
+    // Plain data without initialisers: the grid is allocated uninitialised and a node gets its
+    // values (all zero but its cell and estimate) when a search first reaches it.
     struct Node {
-        int x = 0;
-        int y = 0;
-        int g = 0;               // cost from the start
-        int h = 0;               // estimate to the target
-        Node* parent = nullptr;
-        int state = NEW;
-        unsigned order = 0;      // when the node was first opened; breaks ties between equal costs
-        Node* prev = nullptr;    // neighbours in its open bucket
-        Node* next = nullptr;
-        unsigned bucket = 0;     // its open bucket
-        unsigned stamp = 0;      // the reset it belongs to; an older one means it is still unset
+        int x;
+        int y;
+        int g;                // cost from the start
+        int h;                // estimate to the target
+        Node* parent;
+        int state;
+        unsigned order;       // when the node was first opened; breaks ties between equal costs
+        Node* prev;           // neighbours in its open bucket
+        Node* next;
+        unsigned bucket;      // its open bucket
     };
 
     // A grid of width × height nodes, all zero; a negative size gives an empty grid.
@@ -44,9 +45,9 @@ public:
     // The node of cell (x, y), or null outside the grid.
     Node* GetNode(int x, int y) {
         if (x < 0 || y < 0 || x >= m_width || y >= m_height) return nullptr;
-        Node& n = m_nodes[x + y * m_width];
-        if (n.stamp != m_stamp) Renew(n, x, y);
-        return &n;
+        const std::size_t i = static_cast<std::size_t>(x + y * m_width);
+        if (m_stamps[i] != m_stamp) Renew(i, x, y);
+        return &m_nodes[i];
     }
     // The grid size in nodes.
     int GetWidth() const { return m_width; }
@@ -69,19 +70,27 @@ public:
 
 private:
     // Gives a node of an earlier reset its values for the current one.
-    void Renew(Node& n, int x, int y) const {
+    void Renew(std::size_t i, int x, int y) {
+        Node& n = m_nodes[i];
         n = Node();
         n.x = x;
         n.y = y;
         n.h = STRAIGHT_COST * (std::abs(x - m_target.x) + std::abs(y - m_target.y));
-        n.stamp = m_stamp;
+        m_stamps[i] = m_stamp;
     }
     struct Bucket {
         Node* head = nullptr;
         Node* tail = nullptr;
     };
-    // Puts an open node into the bucket of its cost, behind the nodes reached before it.
-    void PushOpen(Node* node);
+    // AddANeighbor for the cell (x, y), which may lie outside the grid; the walk test comes before
+    // the node is touched, so cells that cannot be walked cost no node update.
+    template <class Walk>
+    bool TryNeighbor(Node* current, Node* target, int x, int y, int cost, Walk& walk);
+    // Opens or improves a walkable candidate that is not closed; true when it is the target.
+    bool Offer(Node* current, Node* target, Node* candidate, int cost);
+    // Puts an open node into the bucket of its cost, behind the nodes reached before it; the newest
+    // node reached goes last without a look.
+    void PushOpen(Node* node, bool newest);
     // Takes an open node out of its bucket.
     void Unlink(Node* node);
     // Removes and returns the open node of smallest (cost, order), or null when none is left.
@@ -91,7 +100,8 @@ private:
     int m_height;
     DIRECTION_TYPE m_type;
     int m_costStep;  // every total cost of one search is a multiple of it apart from the others
-    std::unique_ptr<Node[]> m_nodes;
+    std::unique_ptr<Node[]> m_nodes;     // uninitialised until renewed
+    std::unique_ptr<unsigned[]> m_stamps;  // per node: the reset it was last renewed for (0: never)
     unsigned m_stamp = 0;
     Globaldef::Point m_target;
     std::vector<Bucket> m_buckets;
@@ -127,24 +137,39 @@ template <class Walk>
 CAStar::RESULT CAStar::GetNeighbor(Node* current, Node* target, DIRECTION_TYPE type, Walk& walk) {
     const int x = current->x;
     const int y = current->y;
-    if (AddANeighbor(current, target, GetNode(x - 1, y), STRAIGHT_COST, walk) ||
-        AddANeighbor(current, target, GetNode(x + 1, y), STRAIGHT_COST, walk) ||
-        AddANeighbor(current, target, GetNode(x, y - 1), STRAIGHT_COST, walk) ||
-        AddANeighbor(current, target, GetNode(x, y + 1), STRAIGHT_COST, walk))
+    if (TryNeighbor(current, target, x - 1, y, STRAIGHT_COST, walk) ||
+        TryNeighbor(current, target, x + 1, y, STRAIGHT_COST, walk) ||
+        TryNeighbor(current, target, x, y - 1, STRAIGHT_COST, walk) ||
+        TryNeighbor(current, target, x, y + 1, STRAIGHT_COST, walk))
         return REACHED;
     if (type != EIGHT_WAYS) return GOING_ON;
-    if (AddANeighbor(current, target, GetNode(x - 1, y - 1), DIAGONAL_COST, walk) ||
-        AddANeighbor(current, target, GetNode(x - 1, y + 1), DIAGONAL_COST, walk) ||
-        AddANeighbor(current, target, GetNode(x + 1, y - 1), DIAGONAL_COST, walk) ||
-        AddANeighbor(current, target, GetNode(x + 1, y + 1), DIAGONAL_COST, walk))
+    if (TryNeighbor(current, target, x - 1, y - 1, DIAGONAL_COST, walk) ||
+        TryNeighbor(current, target, x - 1, y + 1, DIAGONAL_COST, walk) ||
+        TryNeighbor(current, target, x + 1, y - 1, DIAGONAL_COST, walk) ||
+        TryNeighbor(current, target, x + 1, y + 1, DIAGONAL_COST, walk))
         return REACHED;
     return GOING_ON;
+}
+
+template <class Walk>
+bool CAStar::TryNeighbor(Node* current, Node* target, int x, int y, int cost, Walk& walk) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return false;
+    const std::size_t i = static_cast<std::size_t>(x + y * m_width);
+    const bool fresh = m_stamps[i] != m_stamp;  // not reached in this search: neither open nor closed
+    if (!fresh && m_nodes[i].state == CLOSED) return false;
+    if (!walk(static_cast<unsigned>(x), static_cast<unsigned>(y))) return false;
+    if (fresh) Renew(i, x, y);
+    return Offer(current, target, &m_nodes[i], cost);
 }
 
 template <class Walk>
 bool CAStar::AddANeighbor(Node* current, Node* target, Node* candidate, int cost, Walk& walk) {
     if (!candidate || candidate->state == CLOSED) return false;
     if (!walk(static_cast<unsigned>(candidate->x), static_cast<unsigned>(candidate->y))) return false;
+    return Offer(current, target, candidate, cost);
+}
+
+inline bool CAStar::Offer(Node* current, Node* target, Node* candidate, int cost) {
     const int g = current->g + cost;
     if (candidate == target) {
         candidate->parent = current;
@@ -157,7 +182,7 @@ bool CAStar::AddANeighbor(Node* current, Node* target, Node* candidate, int cost
             Unlink(candidate);
             candidate->g = g;
             candidate->parent = current;
-            PushOpen(candidate);  // same order: the node keeps its place among equal costs
+            PushOpen(candidate, false);  // same order: the node keeps its place among equal costs
         }
         return false;
     }
@@ -165,6 +190,6 @@ bool CAStar::AddANeighbor(Node* current, Node* target, Node* candidate, int cost
     candidate->g = g;
     candidate->state = OPEN;
     candidate->order = m_nextOrder++;
-    PushOpen(candidate);
+    PushOpen(candidate, true);
     return false;
 }

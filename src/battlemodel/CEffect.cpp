@@ -20,7 +20,7 @@ eng::Sprite* FirstFrameSprite(eng::FrameList* frames) {
 CEffect::CEffect(eng::Node* parent, const char* name, eng::Point position, int z, CEffectCallBack* callback,
                  unsigned id)
     : m_parent(parent), m_frames(CFrameMgr::Instance().GetFrames(name)), m_callback(callback), m_id(id) {
-    m_sprite = FirstFrameSprite(m_frames);
+    m_sprite = FirstFrameSprite(m_frames.get());
     if (m_parent) m_parent->addChild(m_sprite.get(), z);
     m_sprite->setPosition(position);
 }
@@ -47,7 +47,7 @@ eng::TimedAction* CEffect::EndStep() {
     return CSpiderAction<End>::Create(End(this, &CEffect::OnEnd));
 }
 
-eng::TimedAction* CEffect::PlayOnce(float delay) const { return eng::Animate::create(m_frames, delay); }
+eng::TimedAction* CEffect::PlayOnce(float delay) const { return eng::Animate::create(m_frames.get(), delay); }
 
 eng::Point CEffect::PlaceOf(eng::Node* node) const { return node ? node->positionAsSeenBy(*m_sprite) : eng::Point(); }
 

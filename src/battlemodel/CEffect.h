@@ -51,7 +51,7 @@ protected:
 
     eng::Node* m_parent;
     eng::Ref<eng::Sprite> m_sprite;
-    eng::FrameList* m_frames;
+    eng::Ref<eng::FrameList> m_frames;
 
 private:
     CEffectCallBack* m_callback;

@@ -3,6 +3,9 @@
 
 struct BattleParam;
 
+// The end types of OnBattleEnd.
+enum BattleEndType { BATTLE_VICTORY = 5, BATTLE_DEFEAT = 6, BATTLE_CANCELLED = 7 };
+
 class CBattleCallBack {
 public:
     // The battle is over: 5 victory, 6 defeat, 7 cancelled, with its end parameters.

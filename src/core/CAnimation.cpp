@@ -12,7 +12,7 @@ constexpr float kFrameTime = 0.2f;
 CAnimation::CAnimation(eng::Node* parent, const char* name, eng::Point position, int repeat)
     : CBase(parent, name, position, 0) {
     Init();
-    eng::Animate* animate = eng::Animate::create(m_frames, kFrameTime);
+    eng::Animate* animate = eng::Animate::create(m_frames.get(), kFrameTime);
     eng::Action* loop = nullptr;
     if (repeat < 0)
         loop = eng::RepeatForever::create(animate);

@@ -39,7 +39,7 @@ public:
     // Puts a sprite of the first frame (an empty sprite when there is none) into the parent at the position and z.
     virtual void CreateSprite(const char* name);
     // The frame list (null until CreateFrame).
-    virtual eng::FrameList* GetFrames() const { return m_frames; }
+    virtual eng::FrameList* GetFrames() const { return m_frames.get(); }
 
     // The second construction step, the most-derived constructor's last: frames, sprite, speed.
     void Init();
@@ -53,7 +53,7 @@ protected:
     eng::Ref<eng::Node> m_parent;
     eng::Ref<eng::Sprite> m_sprite;
     std::string m_name;
-    eng::FrameList* m_frames = nullptr;
+    eng::Ref<eng::FrameList> m_frames;
     eng::Point m_position;
     int m_z;
     bool m_run = true;

@@ -1,7 +1,22 @@
 #include "core/CFrameMgr.h"
 
+#include <unordered_set>
+
 #include "engine/BatchNode.h"
 #include "engine/SpriteFrameCache.h"
+
+namespace {
+
+constexpr const char* kSheets[] = {"char.plist", "magic.plist", "shop.plist"};
+
+// Whether the list holds one of the frames.
+bool HoldsAny(const eng::FrameList* list, const std::unordered_set<const eng::SpriteFrame*>& frames) {
+    for (std::size_t i = 0; list && i < list->count(); ++i)
+        if (frames.count(list->get(i))) return true;
+    return false;
+}
+
+}  // namespace
 
 CFrameMgr& CFrameMgr::Instance() {
     static CFrameMgr* mgr = new CFrameMgr();
@@ -9,8 +24,29 @@ CFrameMgr& CFrameMgr::Instance() {
 }
 
 CFrameMgr::CFrameMgr() {
+    m_listener = eng::SpriteFrameCache::shared().addRemoveListener(
+        [this](const std::vector<eng::SpriteFrame*>& removed) { OnFramesRemoved(removed); });
+    LoadSheets();
+}
+
+CFrameMgr::~CFrameMgr() { eng::SpriteFrameCache::shared().removeRemoveListener(m_listener); }
+
+void CFrameMgr::LoadSheets() {
     auto& cache = eng::SpriteFrameCache::shared();
-    for (const char* sheet : {"char.plist", "magic.plist", "shop.plist"}) cache.addSheet(sheet);
+    for (const char* sheet : kSheets)
+        if (!cache.hasSheet(sheet)) cache.addSheet(sheet);
+}
+
+void CFrameMgr::OnFramesRemoved(const std::vector<eng::SpriteFrame*>& removed) {
+    const std::unordered_set<const eng::SpriteFrame*> gone(removed.begin(), removed.end());
+    for (auto it = m_animations.begin(); it != m_animations.end();)
+        it = HoldsAny(it->second.get(), gone) ? m_animations.erase(it) : std::next(it);
+    for (auto it = m_chars.begin(); it != m_chars.end();) {
+        const CharFrames& set = it->second;
+        const bool stale = HoldsAny(set.down.get(), gone) || HoldsAny(set.left.get(), gone) ||
+                           HoldsAny(set.right.get(), gone) || HoldsAny(set.up.get(), gone);
+        it = stale ? m_chars.erase(it) : std::next(it);
+    }
 }
 
 eng::SpriteFrame* CFrameMgr::GetFrame(const std::string& name) const {

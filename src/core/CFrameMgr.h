@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/FrameList.h"
 #include "engine/Ref.h"
@@ -26,7 +27,9 @@ public:
     static CFrameMgr& Instance();
 
     // Adds the sheets "char", "magic" and "shop" to the engine's frame cache; both caches empty.
+    // It follows the engine's frame cache: a list holding a frame the cache drops is dropped too.
     CFrameMgr();
+    ~CFrameMgr();
     CFrameMgr(const CFrameMgr&) = delete;
     CFrameMgr& operator=(const CFrameMgr&) = delete;
 
@@ -41,7 +44,14 @@ public:
     // A new autoreleased batch node on the image file; null when it cannot be read.
     static eng::BatchNode* CloneSpriteBatchNode(const std::string& file);
 
+    // Adds those of the three sheets that are not in the engine's frame cache.
+    void LoadSheets();
+
 private:
+    // The engine's frame cache has dropped these frames.
+    void OnFramesRemoved(const std::vector<eng::SpriteFrame*>& removed);
+
+    int m_listener = 0;
     std::map<std::string, CharFrames> m_chars;
     std::map<std::string, eng::Ref<eng::FrameList>> m_animations;
 };

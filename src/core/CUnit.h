@@ -21,5 +21,5 @@ public:
 
 protected:
     CMapLayer* m_mapLayer;
-    CFrameMgr::CharFrames* m_charFrames = nullptr;
+    CFrameMgr::CharFrames m_charFrames;  // held, so a removed sheet cannot pull them away
 };

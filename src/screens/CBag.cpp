@@ -16,10 +16,11 @@ namespace {
 // The cell grid in the bag's own space (origin at its lower-left corner).
 constexpr float kGridLeft = 5, kGridRight = 376, kGridBottom = 34, kGridTop = 250;
 constexpr int kCellWidth = 53, kCellHeight = 54;
+constexpr float kIconLeft = 31, kIconTop = 223;  // the middle of the top-left cell
 const eng::Point kPrePoint{28, 15}, kNextPoint{358, 15}, kWalletPoint{170, 15};
 constexpr int kStates = 3;
 
-// The item's picture name, or null for an empty cell or an id the item table does not name.
+// The item of an id; null for an empty cell and for an id the item table does not name.
 const Item* ItemOf(uint16_t id) { return id == 0 ? nullptr : CItemData::Instance().GetItem(id); }
 }  // namespace
 
@@ -102,8 +103,7 @@ void CBag::ShowShop() {
                 icon->setDisplayFrame(CFrameMgr::Instance().GetFrame(item->filename));
                 icon->setVisible(true);
             } else {
-                icon = AddSprite(item->filename.c_str(),
-                                 {kGridLeft + kCellWidth * c + kCellWidth / 2, kGridTop - kCellHeight * r - kCellHeight / 2},
+                icon = AddSprite(item->filename.c_str(), {kIconLeft + kCellWidth * c, kIconTop - kCellHeight * r},
                                  nullptr);
             }
         }

@@ -128,7 +128,8 @@ void CSkillScene::SkillSelect(eng::Object* sender) {
         addChild(m_price, 0);
         m_price->setPosition(kPricePoint);
     }
-    if (const Item* next = skill.GetLevel(item->GetLevel() + 1)) m_price->SetMoney(CMoney{next->buy_gold, next->buy_jewel});
+    if (const Item* next = skill.GetLevel(item->GetLevel() + 1))
+        m_price->SetMoney(CMoney{next->buy_gold, next->buy_jewel});
     CheckUpgrade();
 }
 

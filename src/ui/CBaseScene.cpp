@@ -2,6 +2,7 @@
 
 #include "core/Adapt.h"
 #include "core/CAudio.h"
+#include "core/CFrameMgr.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -51,7 +52,7 @@ CMenuItemFrame* CBaseScene::AddMenuItem(const char* name, eng::Object* target, e
 }
 
 eng::Sprite* CBaseScene::AddSprite(const char* name, const eng::Point& point, eng::Node* parent) {
-    eng::Sprite* sprite = eng::Sprite::createWithFrameName(std::string(name ? name : "") + ".png");
+    eng::Sprite* sprite = eng::Sprite::createWithFrame(CFrameMgr::Instance().GetFrame(name ? name : ""));
     if (!sprite) return nullptr;
     (parent ? parent : this)->addChild(sprite, 0);
     sprite->setPosition(point);

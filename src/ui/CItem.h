@@ -56,7 +56,7 @@ public:
     // The node holding the sprite.
     eng::Node* GetFather() const { return m_father.get(); }
     // The frame list, owned by the frame manager's cache.
-    eng::FrameList* GetFrames() const { return m_frames; }
+    eng::FrameList* GetFrames() const { return m_frames.get(); }
 
 private:
     // Shows the frame of state i; a state without a frame keeps the picture shown.
@@ -64,7 +64,7 @@ private:
 
     eng::Ref<eng::Node> m_father;
     eng::Ref<eng::Sprite> m_sprite;
-    eng::FrameList* m_frames;
+    eng::Ref<eng::FrameList> m_frames;
     int m_count;
     int m_index = 0;
     Globaldef::Point m_cell;

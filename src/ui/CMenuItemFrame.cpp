@@ -6,7 +6,6 @@
 #include "engine/Animate.h"
 #include "engine/Repeat.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TextLabel.h"
 
 namespace {
@@ -15,9 +14,9 @@ constexpr int kMaxStates = 3;
 
 // The picture of state i (1 normal, 2 selected, 3 disabled); the normal one falls back to name.png.
 eng::Sprite* StatePicture(const std::string& name, int i) {
-    eng::SpriteFrameCache& cache = eng::SpriteFrameCache::shared();
-    eng::SpriteFrame* frame = cache.find(name + std::to_string(i) + ".png");
-    if (!frame && i == 1) frame = cache.find(name + ".png");
+    CFrameMgr& frames = CFrameMgr::Instance();
+    eng::SpriteFrame* frame = frames.GetFrame(name + std::to_string(i));
+    if (!frame && i == 1) frame = frames.GetFrame(name);
     return eng::Sprite::createWithFrame(frame);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CAudio.h"
+#include "core/CFrameMgr.h"
 #include "core/Design.h"
 #include "core/TouchHelper.h"
 #include "engine/ColorLayer.h"
@@ -147,7 +148,7 @@ void CMessageBox<Callback>::MakeDim(unsigned char alpha) {
 
 template <typename Callback>
 void CMessageBox<Callback>::MakePanel(const char* panel, float chainOffset) {
-    eng::Sprite* sprite = eng::Sprite::createWithFrameName(std::string(panel ? panel : "") + ".png");
+    eng::Sprite* sprite = eng::Sprite::createWithFrame(CFrameMgr::Instance().GetFrame(panel ? panel : ""));
     m_panel = sprite ? sprite : eng::Sprite::create();
     if (m_parent) m_parent->addChild(m_panel.get(), msgbox::kZ);
     m_panel->setOpacity(210);
@@ -275,7 +276,7 @@ bool CMessageBox<Callback>::IsOnButton(eng::Touch* touch) const {
 
 template <typename Callback>
 eng::Sprite* CMessageBox<Callback>::AddSprite(const std::string& name, const eng::Point& point) {
-    eng::Sprite* sprite = eng::Sprite::createWithFrameName(name + ".png");
+    eng::Sprite* sprite = eng::Sprite::createWithFrame(CFrameMgr::Instance().GetFrame(name));
     if (!sprite) return nullptr;
     m_panel->addChild(sprite, 0);
     eng::Rect rect = sprite->textureRect();

@@ -279,4 +279,42 @@ TEST_F(RouterTest, CodesReachTheirScenes) {
     EXPECT_EQ(Sent("@cmd@"), (std::vector<std::string>{"exit"}));
 }
 
+// Unguarded senders may ask twice in one frame: the director's last request wins, the scene built
+// for an earlier one is freed, and a repeated request is neither built nor written again.
+TEST_F(RouterTest, TwoCodesInOneFrameLeakNoSceneAndWriteTheSlotOnce) {
+    CGStorageData& save = CGStorageData::Instance();
+    const std::string slot = dir.File("Save1.dat");
+    save.SetFullFileName(slot.c_str());
+    CSceneMgr& router = CSceneMgr::Instance();
+    router.ShowMainMenu();
+    Step();
+    eng::Scene* menu = router.GetCurScene();
+    eng::MessageBox::shared().reset();
+    router.OnSceneEnd(menu, SCENE_MAP, 0);
+    ASSERT_TRUE(std::filesystem::remove(slot)) << "the world map writes the slot";
+    router.OnSceneEnd(menu, SCENE_MAP, 0);
+    EXPECT_FALSE(std::filesystem::exists(slot)) << "written once";
+    Step();
+    eng::Scene* map = Running<CMapScene>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"map"}));
+
+    router.OnSceneEnd(map, SCENE_SAVEDATA, 0);
+    router.OnSceneEnd(map, SCENE_MAIN, 0);
+    Step();
+    EXPECT_NE(Running<CMainScene>(), nullptr);
+    EXPECT_EQ(eng::KeyDispatcher::shared().delegateCount(), 1u) << "the slot screen built first is gone";
+    EXPECT_EQ(eng::Director::shared().sceneCount(), 1u);
+
+    // The same request in the next frame is a new one.
+    menu = router.GetCurScene();
+    router.OnSceneEnd(menu, SCENE_SAVEDATA, 0);
+    Step();
+    router.OnSceneEnd(menu, SCENE_SAVEDATA, 0);
+    Step();
+    const std::vector<std::string> pages = Pages();
+    EXPECT_EQ(pages, (std::vector<std::string>{"map", "savedata", "main", "savedata", "savedata"}));
+    save.SetFullFileName("");
+}
+
 }  // namespace

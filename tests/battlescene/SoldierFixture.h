@@ -14,7 +14,9 @@
 #include "battlescene/CSolider.h"
 #include "engine/Audio.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Texture.h"
 #include "engine/TileMap.h"
 #include "engine/TouchDriver.h"
 #include "rules/CSoliderData.h"
@@ -30,6 +32,7 @@ protected:
         // Tests of other fixtures in this program reset the engine's frame cache.
         for (const char* sheet : {"char.plist", "magic.plist", "shop.plist"})
             eng::SpriteFrameCache::shared().addSheet(sheet);
+        AddUnitFrames();
         ASSERT_NE(Enter(2), nullptr);
         scene = Scene();
         battle = Layer();
@@ -52,14 +55,26 @@ protected:
 
     static Levels& Table(int kind) { return CSoliderData::Instance().GetSoliderInfo(kind); }
 
-    // Nine gun levels: level L on the frames of "gun_" and the L-th letter, costing 10·L (level 4:
+    // Two frames a direction for the characters "unit_a" to "unit_i", names no other test uses: the
+    // frame manager keeps the lists it first finds under a name for the whole run.
+    static void AddUnitFrames() {
+        auto texture = eng::Ref<eng::Texture>::adopt(new eng::Texture("units.png", {512, 512}));
+        float x = 0;
+        for (char letter = 'a'; letter <= 'i'; ++letter)
+            for (const char* direction : {"_l_", "_r_", "_u_", "_d_"})
+                for (int k = 1; k <= 2; ++k, x += 1)
+                    eng::SpriteFrameCache::shared().addFrame(std::string("unit_") + letter + direction + std::to_string(k) + ".png",
+                                                            eng::SpriteFrame::create(texture.get(), {x, 0, 20, 20}));
+    }
+
+    // Nine gun levels: level L on the frames of "unit_" and the L-th letter, costing 10·L (level 4:
     // 100, level 7: 40), selling for 5·L, range 2, one shot a second, 10·L ground damage.
     static Levels Gun() {
         Levels levels(9);
         for (int l = 1; l <= 9; ++l) {
             Globaldef::SoliderInfo& info = levels[l - 1];
             info.name = "gun" + std::to_string(l);
-            info.filename = std::string("gun_") + static_cast<char>('a' + l - 1);
+            info.filename = std::string("unit_") + static_cast<char>('a' + l - 1);
             info.price = 10 * l;
             info.sell_price = 5 * l;
             info.range = 2;

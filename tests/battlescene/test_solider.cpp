@@ -57,7 +57,7 @@ TEST_F(Soldier, ItStandsOnItsCellWithItsStarAndACopyOfTheKindsLevels) {
     EXPECT_EQ(s.GetSprite()->parent(), mapNode);
     EXPECT_EQ(s.GetSprite()->zOrder(), 2);
     EXPECT_EQ(s.GetSprite()->position(), eng::Point(140, 100));
-    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("gun_a", 'd')));
+    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("unit_a", 'd')));
     EXPECT_EQ(s.GetStarSprite()->zOrder(), 3);
     EXPECT_EQ(s.GetStarSprite()->position(), eng::Point(155, 85));
     EXPECT_TRUE(s.GetStarSprite()->isFrameDisplayed(Star(0)));
@@ -99,7 +99,7 @@ TEST_F(Soldier, AnimatedKindsLoopTheirFramesAndNeverTurn) {
     EXPECT_EQ(s.GetSprite()->runningActionCount(), 1u);
     Enemies({{5, 5}});
     s.tick(1.0f);
-    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("gun_a", 'd')));
+    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("unit_a", 'd')));
     EXPECT_LT(Live()[0]->GetHp(), 1000);
 }
 
@@ -115,9 +115,9 @@ TEST_F(Soldier, ItTurnsToItsTargetAndPlaysThatDirectionOnce) {
     CSolider& s = Deploy({5, 4});
     Enemies({{5, 5}});
     s.tick(1.0f);
-    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("gun_a", 'u')));
+    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("unit_a", 'u')));
     Step(30);  // 0.1 s a frame: the two frames have played and the last stays
-    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("gun_a", 'u', 1)));
+    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("unit_a", 'u', 1)));
 }
 
 TEST_F(Soldier, ItFiresOncePerPeriodCarryingTheRemainder) {
@@ -182,7 +182,7 @@ TEST_F(Soldier, SplashHitsTargetsInSlotOrderAtFallingRates) {
     Enemies({{7, 4}, {5, 5}, {6, 4}, {4, 4}});  // the first slot is the farthest
     s.tick(1.0f);
     EXPECT_EQ(Hp(Live()), (std::vector<int>{900, 940, 964, 1000}));
-    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("gun_a", 'r')));  // towards the first
+    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("unit_a", 'r')));  // towards the first
 }
 
 TEST_F(Soldier, EachKindPlaysItsShotSound) {
@@ -314,10 +314,10 @@ TEST_F(Soldier, UpgradingChangesFramesStarAndMoney) {
     MoneyWatch watch;
     CSolider& s = Deploy({5, 4});
     s.OnPropertyClick(nullptr, 3);
-    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("gun_c", 'd')));
+    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("unit_c", 'd')));
     EXPECT_TRUE(s.GetStarSprite()->isFrameDisplayed(Star(2)));
     s.OnPropertyClick(nullptr, 7);
-    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("gun_g", 'd')));
+    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("unit_g", 'd')));
     EXPECT_TRUE(s.GetStarSprite()->isFrameDisplayed(Star(0)));
     EXPECT_EQ(CGData::Instance().GetMoney(), 500 - 30 - 40);
     EXPECT_EQ(watch.heard, (std::vector<float>{470, 430}));

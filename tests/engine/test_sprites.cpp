@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/AutoreleasePool.h"
 #include "engine/BatchNode.h"
@@ -55,6 +56,46 @@ TEST_F(Sprites, RemoveSheetAndUnusedFrames) {
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_NE(cache.find("loose.png"), nullptr);
     EXPECT_TRUE(shown->isFrameDisplayed(shown->displayFrame())) << "the sprite keeps its frame";
+}
+
+TEST_F(Sprites, RemovalListenersHearEveryFrameThatLeaves) {
+    std::vector<std::vector<std::string>> heard;
+    const int id = cache.addRemoveListener([&](const std::vector<SpriteFrame*>& removed) {
+        std::vector<std::string> names;
+        for (SpriteFrame* frame : removed) {
+            EXPECT_GT(frame->refCount(), 0) << "still alive while heard";
+            EXPECT_NE(cache.find("loose.png"), frame) << "already out of the cache";
+            names.push_back(std::to_string(static_cast<int>(frame->rect().origin.x)));
+        }
+        heard.push_back(names);
+    });
+    ASSERT_TRUE(cache.addSheet("sheet.plist"));
+    EXPECT_TRUE(cache.hasSheet("sheet.plist"));
+    ASSERT_TRUE(cache.addSheet("sheet.plist"));  // the same names again: the old frames leave
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].size(), 3u);
+    cache.removeSheet("sheet.plist");
+    EXPECT_FALSE(cache.hasSheet("sheet.plist"));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].size(), 3u);
+    cache.addFrame("loose.png", SpriteFrame::create(nullptr, Rect(7, 0, 1, 1)));
+    cache.addFrame("loose.png", SpriteFrame::create(nullptr, Rect(8, 0, 1, 1)));
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[2], (std::vector<std::string>{"7"})) << "the replaced one";
+    AutoreleasePool::shared().drain();
+    cache.removeUnusedFrames();
+    ASSERT_EQ(heard.size(), 4u);
+    cache.removeRemoveListener(id);
+    cache.addFrame("loose.png", SpriteFrame::create(nullptr, Rect(9, 0, 1, 1)));
+    cache.clear();
+    EXPECT_EQ(heard.size(), 4u);
+    const int again = cache.addRemoveListener([&](const std::vector<SpriteFrame*>& removed) {
+        heard.push_back({std::to_string(removed.size())});
+    });
+    cache.addFrame("a.png", SpriteFrame::create(nullptr, Rect(0, 0, 1, 1)));
+    cache.clear();
+    EXPECT_EQ(heard.back(), (std::vector<std::string>{"1"}));
+    cache.removeRemoveListener(again);
 }
 
 TEST_F(Sprites, BrokenSheetsFailWithAReason) {

@@ -37,6 +37,32 @@ TEST_F(Frames, EmptyResultIsCachedAndNotLookedUpAgain) {
     EXPECT_EQ(late->count(), 0u);
 }
 
+// A list cached for the life of the process must not outlive its frames in the engine's cache.
+TEST_F(Frames, ListsHoldingFramesThatLeaveTheCacheAreDropped) {
+    eng::Ref<eng::FrameList> blow(frames.GetFrames("blow"));
+    eng::Ref<eng::FrameList> hp(frames.GetFrames("hp"));
+    const eng::FrameList* walker = frames.GetCharFrames("two")->right.get();
+    eng::SpriteFrame* newer = AddFrame("blow2.png");  // replaced under its name
+    eng::FrameList* fresh = frames.GetFrames("blow");
+    EXPECT_NE(fresh, blow.get());
+    EXPECT_EQ(fresh->get(1), newer);
+    EXPECT_EQ(blow->count(), 3u) << "a holder keeps its list";
+    EXPECT_EQ(frames.GetFrames("hp"), hp.get()) << "lists of other frames stay";
+    EXPECT_EQ(frames.GetCharFrames("two")->right.get(), walker);
+
+    AddFrame("two_r_2.png");
+    EXPECT_EQ(frames.GetCharFrames("two")->right->get(1), frames.GetFrame("two_r_2"));
+
+    auto texture = eng::Ref<eng::Texture>::adopt(new eng::Texture("late.png", {16, 16}));
+    const char* sheet =
+        "<plist><dict><key>frames</key><dict><key>late1.png</key><dict><key>frame</key>"
+        "<string>{{0,0},{8,8}}</string></dict></dict></dict></plist>";
+    ASSERT_TRUE(eng::SpriteFrameCache::shared().addSheetText("late.plist", sheet, texture.get()));
+    ASSERT_EQ(frames.GetFrames("late")->count(), 1u);
+    eng::SpriteFrameCache::shared().removeSheet("late.plist");
+    EXPECT_EQ(frames.GetFrames("late")->count(), 0u);
+}
+
 TEST_F(Frames, CharacterDirectionsFallBackRightThenLeft) {
     struct Case {
         const char* name;

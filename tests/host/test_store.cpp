@@ -31,6 +31,8 @@ TEST(HostStore, APackBoughtOverTheWorldMapIsCreditedOnceAndTheMapStays) {
     const HostRun run = RunHost(dir, script);
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_EQ(run.out, "@analytics_page@\tcompany\n@analytics_page@\tmain\n@analytics_page@\tsavedata\n"
+                       "@analytics_event@\trecord,Normal,Record=1|Battle=0|Jewel=0|EarnJewel=0|Kill=0|BuyCount=0|"
+                       "Playtime=0:00:00\n"
                        "@analytics_page@\tmap\n@analytics_page@\tinapp\n"
                        "@analytics_event@\tinapp," + pack + ",purchase\n" +
                        pack + "\t40 Jewels: PURCHASED\n"

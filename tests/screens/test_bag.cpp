@@ -93,6 +93,7 @@ TEST_F(Bag, TheSavedBagHasFourPages) {
 TEST_F(Bag, ACatalogueHasTheCellsItNeeds) {
     bag->Update(Items(28));
     EXPECT_EQ(ShownIcons(), 28);
+    EXPECT_EQ(bag->GetIcon(8)->position(), eng::Point(31 + 53, 223 - 54)) << "row 1, column 1";
     EXPECT_FALSE(bag->GetNextButton()->isEnabled());
     bag->Update(Items(29));
     ASSERT_TRUE(bag->GetNextButton()->isEnabled());

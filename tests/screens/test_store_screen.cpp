@@ -15,9 +15,11 @@
 #include "engine/TouchDelegate.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/TouchDriver.h"
+#include "screens/CBag.h"
 #include "screens/CInappScene.h"
 #include "screens/CLabelWithLabel.h"
 #include "screens/CMapScene.h"
+#include "screens/CMoneyInfo.h"
 #include "screens/CShopScene.h"
 #include "screens/CSkillScene.h"
 #include "screens/StoreTest.h"
@@ -119,7 +121,7 @@ TEST_F(StoreScreen, RowsListTheProductsWithTheirButtons) {
     }
 }
 
-// The store over each screen that opens it: a purchase reaches the screen's money observers, no
+// The store over each screen that opens it: a purchase reaches the screen's wallet, no
 // touch falls through, and the back key pops the store once.
 TEST_F(StoreScreen, APurchaseReachesTheScreenBelowAndNoTouchFallsThrough) {
     for (int code : {SCENE_MAP, SCENE_SKILL, SCENE_SHOP}) {
@@ -143,6 +145,15 @@ TEST_F(StoreScreen, APurchaseReachesTheScreenBelowAndNoTouchFallsThrough) {
         eng::PurchaseManager::shared().deliver(Pack(1), 0);
         Step();
         EXPECT_EQ(wallet.notices, 1) << code;
+        if (code == SCENE_SKILL) {
+            auto* skills = dynamic_cast<CSkillScene*>(screen);
+            ASSERT_NE(skills, nullptr);
+            EXPECT_EQ(skills->GetWallet()->GetMoney().jewel, 40);
+        } else if (code == SCENE_SHOP) {
+            auto* shop = dynamic_cast<CShopScene*>(screen);
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(shop->GetBag()->GetWallet()->GetMoney().jewel, 40);
+        }
         EXPECT_EQ(CGStorageData::Instance().money.jewel, 40);
         EXPECT_EQ(Written().money.jewel, 40);
         EXPECT_EQ(Events(), (std::vector<std::string>{"inapp," + Pack(1) + ",purchase", "inapp," + Pack(1) + ",0"}));
@@ -222,14 +233,19 @@ TEST_F(StoreScreen, ButtonsBuyGrantOrRefuse) {
     free.id = "freegold";
     free.gold = 300;
     CInAppProxy::Instance().AddProduct(free);
+    ProductInfo unknown;  // neither a pack nor a grant
+    unknown.id = "coupon";
+    unknown.description = "A coupon";
+    CInAppProxy::Instance().AddProduct(unknown);
     CGStorageData& save = CGStorageData::Instance();
     save.purchase.freeGoldDay = static_cast<int16_t>(CInAppProxy::Instance().GetDay());  // claimed today
     Show(SCENE_MAP);
     CInappScene* store = OpenStore();
     ASSERT_NE(store, nullptr);
     const auto& rows = store->GetRows();
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 8u);
     EXPECT_TRUE(Shows(rows[6]->GetButton(), "get"));
+    EXPECT_TRUE(Shows(rows[7]->GetButton(), "buy"));
     eng::MessageBox::shared().reset();
 
     touch.tap(ButtonAt(0));  // review
@@ -242,9 +258,13 @@ TEST_F(StoreScreen, ButtonsBuyGrantOrRefuse) {
     touch.tap(ButtonAt(6));  // free gold already claimed today
     EXPECT_EQ(save.money.gold, 0);
     EXPECT_FALSE(rows[6]->GetButton()->isEnabled());
-    EXPECT_EQ(Sent("Vardenhold"), (std::vector<std::string>{"Can't make purchase"}));
+    touch.tap(ButtonAt(7));  // refused: its button stays enabled
+    EXPECT_TRUE(rows[7]->GetButton()->isEnabled());
+    EXPECT_EQ(Sent("Vardenhold"), std::vector<std::string>(2, "Can't make purchase"));
+    EXPECT_EQ(Requests().size(), 2u);
     EXPECT_EQ(Events(), (std::vector<std::string>{"inapp,review,purchase", "inapp," + Pack(1) + ",purchase",
-                                                  "inapp," + Pack(1) + ",purchase", "inapp,freegold,purchase"}));
+                                                  "inapp," + Pack(1) + ",purchase", "inapp,freegold,purchase",
+                                                  "inapp,coupon,purchase"}));
     for (int i = 0; i < 2; ++i) eng::PurchaseManager::shared().deliver(Pack(1), 1);
     EXPECT_EQ(CInAppProxy::Instance().Waiting(Pack(1)), 0);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CFrameMgr.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         eng::FileUtils::shared().setAssetRoot(TD_TEST_ASSET_DIR);
+        CFrameMgr::Instance();  // its first use loads the sheets; a test's own frames come after
         scene = eng::Scene::create();
         eng::Director::shared().runWithScene(scene);
         Step(1);

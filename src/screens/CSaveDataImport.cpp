@@ -1,0 +1,58 @@
+// The save-slot screen's import of the free edition's slots.
+#include "core/Adapt.h"
+#include "core/CAudio.h"
+#include "core/WritablePath.h"
+#include "screens/CSaveDataMenuItem.h"
+#include "screens/CSaveDataScene.h"
+#include "screens/FreeEdition.h"
+#include "state/CGStorageData.h"
+
+namespace {
+
+constexpr const char* kSlotFiles[CSaveDataScene::kSlots] = {"Save1.dat", "Save2.dat", "Save3.dat"};
+constexpr unsigned char kDimAlpha = 128;
+constexpr int kTextSize = 25;
+
+}  // namespace
+
+void CSaveDataScene::CheckNeedImport() {
+    for (const char* file : kSlotFiles)
+        if (IsExist(GetWritableFilePath(file).c_str())) return;
+    for (const char* file : kSlotFiles) {
+        if (!IsExist(GetLiteFileName(file).c_str())) continue;
+        m_box.reset();
+        m_box = std::make_unique<SaveBox>("messagebox", this, SaveBoxCallback(this, &CSaveDataScene::OnImportClick),
+                                          "ok", "cancel", kDimAlpha);
+        m_box->AddLabel("Are you want to import\nsave record from \nfree version?", AdaptPoint({150, 120}), false,
+                        kTextSize);
+        return;
+    }
+}
+
+bool CSaveDataScene::IsExist(const char* path) const {
+    CGStorageData save;
+    save.SetFullFileName(path);
+    return save.Load();
+}
+
+std::string CSaveDataScene::GetLiteFileName(const char* name) const {
+    const std::string& dir = GetFreeEditionDir();
+    return dir.empty() ? std::string() : dir + (name ? name : "");
+}
+
+bool CSaveDataScene::Import(const char* name) const {
+    CGStorageData save;
+    save.SetFullFileName(GetLiteFileName(name).c_str());
+    if (!save.Load()) return false;
+    save.purchase.reviewRewarded = 0;
+    save.statistics.reviewPrompt = 0;
+    save.SetFileName(name);
+    return save.SetDirty(true);
+}
+
+void CSaveDataScene::OnImportClick(void*, int button) {
+    CAudio::Instance().ButtonClick();
+    if (button != 1) return;
+    for (int i = 0; i < kSlots; ++i)
+        if (Import(kSlotFiles[i])) m_slots[i]->FillData();
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ScreenTest.h"
+#include "engine/KeyDispatcher.h"
+#include "engine/Menu.h"
+#include "engine/TextLabel.h"
+#include "screens/CSaveDataMenuItem.h"
+#include "screens/CSaveDataScene.h"
+#include "screens/PlayTime.h"
+
+namespace {
+
+// Slot buttons (150 x 200) at x 80, 240, 400; their trash buttons 35 in from the lower right.
+constexpr float kSlotX[] = {80, 240, 400};
+constexpr float kSlotY = 150, kTrashDx = 40, kTrashY = 75;
+// The "messagebox" box (300 x 220) at rest: "ok" and "cancel".
+constexpr eng::Point kOk{175, 82}, kCancel{305, 82};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SaveSlots : public ScreenTest {
+protected:
+    CSaveDataScene* Open() { return Show<CSaveDataScene>(SCENE_SAVEDATA); }
+    // The texts of a slot's summary labels, in order.
+    static std::vector<std::string> Texts(const CSaveDataMenuItem* slot) {
+        std::vector<std::string> texts;
+        for (eng::Node* node : slot->GetSummary())
+            if (auto* label = dynamic_cast<eng::TextLabel*>(node)) texts.push_back(label->string());
+        return texts;
+    }
+    static void TapTrash(int slot) { Tap(kSlotX[slot - 1] + kTrashDx, kTrashY); }
+};
+
+TEST(PlayTime, HoursUnpaddedMinutesAndSecondsInTwoDigits) {
+    const struct {
+        long long seconds;
+        const char* text;
+    } cases[] = {{0, "0:00:00"}, {59, "0:00:59"}, {3600, "1:00:00"}, {3725, "1:02:05"}, {360000, "100:00:00"},
+                 {-5, "0:00:00"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatPlayTime(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(SaveSlots, WithoutFilesEverySlotIsANewRecord) {
+    CSaveDataScene* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(Texts(scene->GetSlot(i)), (std::vector<std::string>{"New Record"}));
+        EXPECT_EQ(scene->GetSlot(i)->GetTrash(), nullptr);
+    }
+    EXPECT_EQ(scene->GetBox(), nullptr);
+}
+
+TEST_F(SaveSlots, SummaryShowsTheHighestDifficultyAndItsUnbrokenRun) {
+    WriteSlot("Save2.dat", [](CGStorageData& save) {
+        Win(save, {1, 2, 3, 4, 5, 6, 7}, 0);
+        Win(save, {1, 2, 4}, 1);
+        save.statistics.killed = 2345;
+        save.statistics.jewelEarned = 999;
+        save.money.jewel = 45;
+        save.statistics.playSeconds = 3725;
+    });
+    CSaveDataMenuItem* slot = Open()->GetSlot(2);
+    EXPECT_EQ(Texts(slot), (std::vector<std::string>{"Playtime:", "1:02:05", "Progress:", "2 / 7", "Total Kill:",
+                                                     "2345", "45", "Nightmare"}));
+    auto* level = dynamic_cast<eng::TextLabel*>(slot->GetSummary().back());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->color(), eng::Color3(255, 255, 0));
+    EXPECT_NE(slot->GetTrash(), nullptr);
+}
+
+TEST_F(SaveSlots, ChoosingASlotReportsItThenOpensTheWorldMap) {
+    WriteSlot("Save2.dat", [](CGStorageData& save) {
+        Win(save, {1, 2, 3, 4, 5, 6, 7}, 0);
+        Win(save, {1, 2, 3}, 1);
+        save.money.jewel = 45;
+        save.statistics.jewelEarned = 120;
+        save.statistics.killed = 2345;
+        save.statistics.itemsBought = 4;
+        save.statistics.playSeconds = 3725;
+    });
+    Open();
+    eng::MessageBox::shared().reset();
+    Tap(kSlotX[1], kSlotY);
+    const auto& entries = eng::MessageBox::shared().entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].text, "record,Nightmare,Record=2|Battle=3|Jewel=45|EarnJewel=120|Kill=2345|BuyCount=4|"
+                               "Playtime=1:02:05");
+    EXPECT_EQ(entries[1], (eng::MessageBox::Entry{"@analytics_page@", "map"})) << "the report goes first";
+    EXPECT_EQ(CGData::Instance().GetLevel(), 1);
+    EXPECT_EQ(CGStorageData::Instance().GetPath(), dir.File("Save2.dat"));
+}
+
+// A slot file that does not load is kept beside it before the new game is written over it.
+TEST_F(SaveSlots, AnUnloadableSlotIsKeptAsABackupBeforeANewGame) {
+    const std::string slot = dir.File("Save1.dat");
+    std::ofstream(dir.File("Save1.dat.bak")) << "older backup";
+    std::ofstream(slot) << "not a saved game";
+    Open();
+    Tap(kSlotX[0], kSlotY);
+    EXPECT_EQ(Sent("@analytics_event@"),
+              (std::vector<std::string>{
+                  "record,Normal,Record=1|Battle=0|Jewel=0|EarnJewel=0|Kill=0|BuyCount=0|Playtime=0:00:00"}));
+    EXPECT_EQ(Slurp(dir.File("Save1.dat.bak")), "not a saved game");
+    CGStorageData written;
+    written.SetFullFileName(slot.c_str());
+    EXPECT_TRUE(written.Load()) << "the router wrote the new game";
+
+    // A missing file leaves no backup behind.
+    std::filesystem::remove(dir.File("Save3.dat.bak"));
+    Open();
+    Tap(kSlotX[2], kSlotY);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Save3.dat.bak")));
+}
+
+TEST_F(SaveSlots, DeleteAsksFirstAndOkRemovesTheFile) {
+    WriteSlot("Save3.dat");
+    CSaveDataScene* scene = Open();
+    CSaveDataMenuItem* slot = scene->GetSlot(3);
+    ASSERT_NE(slot->GetTrash(), nullptr);
+    TapTrash(3);
+    ASSERT_NE(slot->GetBox(), nullptr);
+    EXPECT_EQ(slot->GetBox()->IsShown(), true);
+    EXPECT_TRUE(Sent("@analytics_event@").empty()) << "the trash does not choose the slot";
+    Settle();
+    eng::Audio::shared().reset();
+    Tap(kCancel.x, kCancel.y);
+    Step(40);
+    EXPECT_EQ(Played("click.wav"), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("Save3.dat")));
+
+    TapTrash(3);
+    Settle();
+    eng::Audio::shared().reset();
+    Tap(kOk.x, kOk.y);
+    Step(40);
+    EXPECT_EQ(Played("click.wav"), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Save3.dat")));
+    EXPECT_EQ(Texts(slot), (std::vector<std::string>{"New Record"}));
+    EXPECT_EQ(slot->GetTrash(), nullptr);
+}
+
+// Deleting the open slot closes it: nothing writes it back until a slot is chosen again.
+TEST_F(SaveSlots, DeletingTheOpenSlotClosesItsFile) {
+    WriteSlot("Save1.dat");
+    WriteSlot("Save2.dat");
+    CGStorageData& open = CGStorageData::Instance();
+    open.SetFileName("Save1.dat");
+    ASSERT_TRUE(open.Load());
+    CSaveDataScene* scene = Open();
+    for (int slot : {2, 1}) {
+        TapTrash(slot);
+        Settle();
+        Tap(kOk.x, kOk.y);
+        Step(40);
+    }
+    EXPECT_EQ(open.GetPath(), "") << "closed";
+    CSceneMgr::Instance().Pause();
+    eng::Director::shared().resume();
+    CGData::Instance().SetPause(0);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Save1.dat")));
+    (void)scene;
+}
+
+TEST_F(SaveSlots, TheBackKeyLeavesForTheMainMenuAlsoWithABoxOpen) {
+    WriteSlot("Save1.dat");
+    CSaveDataScene* scene = Open();
+    TapTrash(1);
+    ASSERT_NE(scene->GetSlot(1)->GetBox(), nullptr);
+    EXPECT_FALSE(eng::KeyDispatcher::shared().keyDown(82));
+    EXPECT_TRUE(eng::KeyDispatcher::shared().keyDown(4));
+    EXPECT_TRUE(scene->IsClosing());
+    Step();
+    EXPECT_EQ(Pages().back(), "main");
+    EXPECT_TRUE(std::filesystem::exists(dir.File("Save1.dat")));
+}
+
+}  // namespace
