@@ -16,11 +16,11 @@ const std::map<std::string, std::string> kOwnWords = {
     {"platform_inventory2", ""}, {"optiondialog", "Options"}, {"reviewdialog", "Review"}, {"playnewgame", "New game"},
     {"platform_pre", "<"}, {"platform_next", ">"}};
 
-// "equip_btn" -> "equip", "flame_skill" -> "flame": the words a button shows.
+// "equip_btn" -> "equip", "flame_skill" and "flame_icon" -> "flame": the words a button shows.
 std::string Caption(std::string name) {
     auto own = kOwnWords.find(name);
     if (own != kOwnWords.end()) return own->second;
-    for (const char* suffix : {"_skill", "_btn", "btn"}) {
+    for (const char* suffix : {"_skill", "_icon", "_btn", "btn"}) {
         auto at = name.rfind(suffix);
         if (at != std::string::npos && at + std::string(suffix).size() == name.size() && at > 0) name.erase(at);
     }
