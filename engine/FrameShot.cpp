@@ -154,25 +154,28 @@ struct FrameShot::Fonts {
             else
                 lines.back().push_back(ch);
         }
+        // Unhinted advances, as the label was measured: the line fills its box and no more.
+        const auto advance = [f] { return static_cast<float>(f->glyph->linearHoriAdvance) / 65536.0f; };
         for (std::size_t n = 0; n < lines.size(); ++n) {
             const std::u32string text = decodeUtf8(lines[n]);
-            int width = 0;
+            float width = 0;
             for (char32_t c : text)
-                if (FT_Load_Char(f, c, FT_LOAD_DEFAULT) == 0) width += static_cast<int>(f->glyph->advance.x >> 6);
-            int penX = (w - width) / 2;
+                if (FT_Load_Char(f, c, FT_LOAD_NO_HINTING) == 0) width += advance();
+            float penX = (w - width) / 2;
             const int baseline = static_cast<int>(std::lround(n * lineHeight)) + ascender;
             for (char32_t c : text) {
-                if (FT_Load_Char(f, c, FT_LOAD_RENDER) != 0) continue;
+                if (FT_Load_Char(f, c, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) continue;
                 const FT_Bitmap& bm = f->glyph->bitmap;
+                const int originX = static_cast<int>(std::lround(penX));
                 for (unsigned row = 0; row < bm.rows; ++row)
                     for (unsigned col = 0; col < bm.width; ++col) {
-                        const int x = penX + f->glyph->bitmap_left + static_cast<int>(col);
+                        const int x = originX + f->glyph->bitmap_left + static_cast<int>(col);
                         const int y = baseline - f->glyph->bitmap_top + static_cast<int>(row);
                         if (x < 0 || y < 0 || x >= w || y >= h) continue;
                         uint8_t& dst = cover[static_cast<std::size_t>(y) * w + x];
                         dst = std::max(dst, bm.buffer[row * bm.pitch + col]);
                     }
-                penX += static_cast<int>(f->glyph->advance.x >> 6);
+                penX += advance();
             }
         }
         return cover;

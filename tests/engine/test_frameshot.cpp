@@ -189,3 +189,25 @@ TEST_F(FrameShotTest, ParticlesShowWhileTheyLiveAlsoAfterTheEmissionEnded) {
     EXPECT_EQ(LitAround(image, 240, 160, 100), 0);
     EXPECT_TRUE(shot.missingPictures().empty());
 }
+
+TEST_F(FrameShotTest, ALongLineOfTextFitsTheBoxItWasMeasuredFor) {
+    Scene* scene = Scene::create();
+    Director::shared().runWithScene(scene);
+    TextLabel* label = TextLabel::create("Next:    36 damage over 3 second, Range:1.6", "Arial", 14);
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(10, 60);
+    scene->addChild(label);
+    Step(1);
+
+    FrameShot shot;
+    const Image image = shot.renderRunningScene();
+    int left = 480, right = -1;
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 480; ++x)
+            if (image.at(x, y).r > 60) left = std::min(left, x), right = std::max(right, x);
+    const float width = label->contentSize().width;
+    // Ink from the first letter's left edge to the last digit's right edge, nothing cut at the box.
+    EXPECT_GT(left, 10);
+    EXPECT_LT(right, 10 + width - 1);
+    EXPECT_GT(right, 10 + width - 4);
+}
