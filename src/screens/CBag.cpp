@@ -11,6 +11,7 @@
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "ui/CMenuItemFrame.h"
+#include "ui/ChildNodes.h"
 
 namespace {
 // The cell grid in the bag's own space (origin at its lower-left corner).
@@ -67,11 +68,7 @@ CMenuItemFrame* CBag::AddMenuItem(const char* frameName, eng::Object* target, en
 }
 
 eng::Sprite* CBag::AddSprite(const char* frameName, const eng::Point& point, eng::Node* parent) {
-    eng::Sprite* sprite = eng::Sprite::createWithFrame(CFrameMgr::Instance().GetFrame(frameName ? frameName : ""));
-    if (!sprite) return nullptr;
-    (parent ? parent : this)->addChild(sprite, 0);
-    sprite->setPosition(point);
-    return sprite;
+    return AddFrameSprite(parent ? parent : this, frameName, point);
 }
 
 void CBag::Update(const std::vector<uint16_t>& items) {

@@ -20,6 +20,7 @@
 #include "state/CGStorageData.h"
 #include "ui/CItemInfoBoard.h"
 #include "ui/CMenuItemFrame.h"
+#include "ui/ChildNodes.h"
 
 namespace {
 // The grid of the page in design space.
@@ -70,12 +71,8 @@ CDragScene::~CDragScene() {
 }
 
 eng::Sprite* CDragScene::AddSprite(const char* name, const eng::Point& p, bool onBatch) {
-    eng::Sprite* sprite = eng::Sprite::createWithFrame(CFrameMgr::Instance().GetFrame(name ? name : ""));
-    if (!sprite) return nullptr;
     eng::Node* parent = onBatch && m_batch ? static_cast<eng::Node*>(m_batch.get()) : this;
-    parent->addChild(sprite, 0);
-    sprite->setPosition(p);
-    return sprite;
+    return AddFrameSprite(parent, name, p);
 }
 
 eng::TextLabel* CDragScene::AddLabel(const eng::Point& p) {

@@ -20,6 +20,7 @@
 #include "screens/ItemScreen.h"
 #include "state/CGStorageData.h"
 #include "ui/CMenuItemFrame.h"
+#include "ui/ChildNodes.h"
 #include "ui/Help.h"
 
 namespace {
@@ -96,11 +97,8 @@ void CEquipScene::OnInventory(eng::Object*) { GetOwner()->OnSceneEnd(this, SCENE
 
 eng::TextLabel* CEquipScene::AddLabel(const char* text, const eng::Point& point, int size, bool leftAnchored,
                                       const eng::Color3& colour) {
-    eng::TextLabel* label = eng::TextLabel::create(text ? text : "", "Arial", static_cast<float>(size));
-    label->setColor(colour);
+    eng::TextLabel* label = AddArialLabel(this, text, size, point, colour);
     if (leftAnchored) label->setAnchorPoint({0, 0.5f});
-    addChild(label, 0);
-    label->setPosition(point);
     return label;
 }
 
