@@ -6,6 +6,7 @@
 #include "battlescene/CSolider.h"
 #include "battlescene/CSoliderProperty.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/TouchDriver.h"
 #include "rules/CSoliderData.h"
 
@@ -95,6 +96,27 @@ TEST_F(SoldierBattle, ASoldThenSweptSoldierLeavesItsCellOnTheNextFrame) {
     Step();
     EXPECT_TRUE(layer->GetSoliders().empty());
     EXPECT_TRUE(layer->CanPlaceSolider(kCell));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoldierBattle, LeavingTheBattleWithAPopupAndADialogOpenTakesThemAlong) {
+    CGData::Instance().SetMoney(2000);
+    layer->OnAddSolider(0, kCell);
+    CSolider* soldier = layer->GetSolider(kCell).get();
+    ASSERT_NE(soldier, nullptr);
+    soldier->ShowProperty();
+    eng::Ref<CPropertyLayer> popup(soldier->GetProperty()->GetLayer());
+    soldier->OnUpdateClick();
+    eng::Ref<eng::Sprite> panel(soldier->GetUpgradeDialog()->GetPanel());
+    CSceneMgr::Instance().OnSceneEnd(Scene(), SCENE_MAP, 0);
+    Step(2);
+    EXPECT_EQ(Scene(), nullptr);
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_FALSE(eng::TouchDispatcher::shared().hasDelegate(popup.get()));
 }
 
 }  // namespace
