@@ -20,9 +20,6 @@ constexpr int kCellWidth = 53, kCellHeight = 54;
 constexpr float kIconLeft = 31, kIconTop = 223;  // the middle of the top-left cell
 const eng::Point kPrePoint{28, 15}, kNextPoint{358, 15}, kWalletPoint{170, 15};
 constexpr int kStates = 3;
-
-// The item of an id; null for an empty cell and for an id the item table does not name.
-const Item* ItemOf(uint16_t id) { return id == 0 ? nullptr : CItemData::Instance().GetItem(id); }
 }  // namespace
 
 CBag* CBag::bagWithSpriteFrameName(const char* frameName) {
@@ -93,7 +90,7 @@ void CBag::ShowShop() {
         for (int c = 0; c < kColumns; ++c) {
             const int cell = r * kColumns + c;
             eng::Sprite*& icon = m_icons[cell];
-            const Item* item = ItemOf(m_pageItems[cell]);
+            const Item* item = CItemData::Instance().GetItem(m_pageItems[cell]);
             if (!item) {
                 if (icon) icon->setVisible(false);
             } else if (icon) {

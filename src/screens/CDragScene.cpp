@@ -15,7 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 #include "engine/TouchDispatcher.h"
-#include "rules/CItemData.h"
+#include "screens/ItemScreen.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "ui/CItemInfoBoard.h"
@@ -30,13 +30,6 @@ constexpr float kHold = 40;  // the held icon stands this far above the finger
 constexpr float kLabelSize = 11;
 constexpr int kStates = 3;
 const eng::Point kLeftBoard{120, 160}, kRightBoard{360, 160};
-
-// The item of a bag entry; null outside the bag, for an empty entry or an id the table does not name.
-const Item* EntryItem(int entry) {
-    if (entry < 0 || entry >= CItems::kCells) return nullptr;
-    const uint16_t id = CGStorageData::Instance().items[entry];
-    return id == 0 ? nullptr : CItemData::Instance().GetItem(id);
-}
 }  // namespace
 
 CDragScene::CDragScene(CSceneCallBack* owner) : m_owner(owner), m_batch(CFrameMgr::CloneSpriteBatchNode("char.png")) {
@@ -133,7 +126,7 @@ void CDragScene::ShowItems() {
         for (int c = 0; c < kColumns; ++c) {
             const int cell = r * kColumns + c;
             eng::Sprite*& icon = m_icons[cell];
-            const Item* item = EntryItem(ToRealItemPos(cell));
+            const Item* item = BagItem(ToRealItemPos(cell));
             if (!item) {
                 if (icon && icon->isVisible()) icon->setVisible(false);
             } else if (icon) {
