@@ -37,6 +37,9 @@ CBag* CBag::bagWithSpriteFrame(eng::SpriteFrame* frame) {
 }
 
 void CBag::Build() {
+    m_menu = eng::Menu::create();
+    addChild(m_menu, 0);
+    m_menu->setPosition(0, 0);
     m_preButton = AddMenuItem("platform_pre", this, eng::menuHandler(&CBag::OnPre), kPrePoint, kStates);
     m_nextButton = AddMenuItem("platform_next", this, eng::menuHandler(&CBag::OnNext), kNextPoint, kStates);
     m_wallet = CMoneyInfo::Node();
@@ -53,13 +56,7 @@ CBag::~CBag() { CGData::Instance().Leave(this); }
 CMenuItemFrame* CBag::AddMenuItem(const char* frameName, eng::Object* target, eng::MenuHandler selector,
                                   const eng::Point& point, int states) {
     CMenuItemFrame* item = CMenuItemFrame::itemFromNormalFrame(frameName, target, selector, states);
-    if (!m_menu) {
-        m_menu = eng::Menu::createWithItem(item);
-        addChild(m_menu, 0);
-        m_menu->setPosition(0, 0);
-    } else {
-        m_menu->addChild(item, 0);
-    }
+    m_menu->addChild(item, 0);
     item->setPosition(point);
     return item;
 }

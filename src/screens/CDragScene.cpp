@@ -43,11 +43,10 @@ CDragScene::CDragScene(CSceneCallBack* owner) : m_owner(owner), m_batch(CFrameMg
     m_goldLabel = AddLabel({350, 30});
     m_jewelLabel = AddLabel({404, 30});
     ShowMoney();
-    m_preButton = CMenuItemFrame::itemFromNormalFrame("pre", this, &CDragScene::OnPre, kStates);
-    m_menu = eng::Menu::createWithItem(m_preButton);
+    m_menu = eng::Menu::create();
     addChild(m_menu, 0);
     m_menu->setPosition(0, 0);
-    m_preButton->setPosition(272, 234);
+    m_preButton = AddMenuItem("pre", this, eng::menuHandler(&CDragScene::OnPre), {272, 234}, kStates);
     m_preButton->setEnabled(false);
     m_nextButton = AddMenuItem("next", this, eng::menuHandler(&CDragScene::OnNext), {434, 234}, kStates);
     AddMenuItem("close", this, eng::menuHandler(&CDragScene::OnClose), {20, 295}, kStates);
