@@ -142,8 +142,7 @@ void CEquipScene::ShowEquipItems() {
             icon->setVisible(true);
             continue;
         }
-        const uint16_t id = unit->item[static_cast<size_t>(s)];
-        const Item* item = id == 0 ? nullptr : CItemData::Instance().GetItem(id);
+        const Item* item = CItemData::Instance().GetItem(unit->item[static_cast<size_t>(s)]);
         if (item) icon->setDisplayFrame(CFrameMgr::Instance().GetFrame(item->filename));
         icon->setVisible(item != nullptr);
     }
@@ -193,7 +192,6 @@ void CEquipScene::OpenDialog(const Item& item, const char* button) {
 }
 
 void CEquipScene::OnItemInfoClick(const std::string& name) {
-    EnableKindButtons(true);
     HideBag();
     if (name == "equipbtn")
         Equip(m_bagIndex, m_slotIndex);
@@ -257,8 +255,7 @@ void CEquipScene::touchEnded(eng::Touch*, eng::Event*) {
     m_slotIndex = s;
     const CEquipUnit* unit = ChosenUnit();
     if (!unit || s < 0 || s >= unit->GetOpenSlots()) return;
-    const uint16_t id = unit->item[static_cast<size_t>(s)];
-    if (const Item* item = id == 0 ? nullptr : CItemData::Instance().GetItem(id))
+    if (const Item* item = CItemData::Instance().GetItem(unit->item[static_cast<size_t>(s)]))
         OpenDialog(*item, "unequipbtn");
     else
         ShowBag();

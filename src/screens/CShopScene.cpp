@@ -16,8 +16,7 @@ namespace {
 // The item of a shop-list index, or null past the list or for an id the item table does not name.
 const Item* ShopItem(int index) {
     if (index < 0 || index >= CShopItems::kSlots) return nullptr;
-    const uint16_t id = CGStorageData::Instance().shopItems[index];
-    return id == 0 ? nullptr : CItemData::Instance().GetItem(id);
+    return CItemData::Instance().GetItem(CGStorageData::Instance().shopItems[index]);
 }
 
 bool CanPay(const Item& item) {
