@@ -1,9 +1,6 @@
 // The shop, equipment, inventory and skill screens walked by td-host, checked by the slot file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "HostRun.h"
@@ -12,17 +9,9 @@
 
 namespace {
 
-std::string Script(const std::string& name) {
-    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(HostItemScreens, BuyEquipDropAndUpgradeReachTheSlotFile) {
     TempDir dir;
-    std::filesystem::create_directories(dir.File("data"));
-    const std::string slot = dir.File("data") + "/Save1.dat";
+    const std::string slot = FirstSlotPath(dir);
     {
         CGStorageData save;
         save.SetFullFileName(slot.c_str());
@@ -30,7 +19,7 @@ TEST(HostItemScreens, BuyEquipDropAndUpgradeReachTheSlotFile) {
         save.items[0] = 9;  // Lucky Charm
         ASSERT_TRUE(save.SetDirty(true));
     }
-    const std::string script = Script("item_screens.txt");
+    const std::string script = ScriptText("item_screens.txt");
     ASSERT_FALSE(script.empty());
     const HostRun run = RunHost(dir, script);
     ASSERT_EQ(run.code, 0) << run.err << run.out;

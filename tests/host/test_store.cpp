@@ -1,8 +1,6 @@
 // The in-app store over the world map, walked by td-host and checked by its output and the slot file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "HostRun.h"
@@ -14,10 +12,7 @@ namespace {
 
 // The script with every "PACKAGE" replaced by the package identifier.
 std::string StoreScript(const std::string& package) {
-    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/store.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string script = text.str();
+    std::string script = ScriptText("store.txt");
     for (size_t at = script.find("PACKAGE"); at != std::string::npos; at = script.find("PACKAGE", at + package.size()))
         script.replace(at, 7, package);
     return script;
@@ -41,7 +36,7 @@ TEST(HostStore, APackBoughtOverTheWorldMapIsCreditedOnceAndTheMapStays) {
         << "one box; the store pops back to the map without a new page";
 
     CGStorageData slot;
-    slot.SetFullFileName(dir.File("data/Save1.dat").c_str());
+    slot.SetFullFileName(FirstSlotPath(dir).c_str());
     ASSERT_TRUE(slot.Load());
     EXPECT_EQ(slot.money.jewel, 40) << "credited once and written";
     EXPECT_EQ(slot.purchase.purchased, 1);
