@@ -199,8 +199,10 @@ void HostRunner::Shot(const std::string& name) {
 }
 
 bool HostRunner::Expect(const std::string& text) {
-    bool found = false;
-    for (size_t i = m_expectFrom; i < m_lines.size() && !found; ++i) found = m_lines[i].compare(0, text.size(), text) == 0;
-    m_expectFrom = m_lines.size();
-    return found;
+    for (size_t i = m_expectFrom; i < m_lines.size(); ++i) {
+        if (m_lines[i].compare(0, text.size(), text) != 0) continue;
+        m_expectFrom = i + 1;
+        return true;
+    }
+    return false;
 }

@@ -45,6 +45,12 @@ TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {
     HostRun run = RunHost(dir, "frames 3\nexpect @analytics_page@\tmain\nexpect @analytics_page@\tmain\n");
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+    // Lines printed in one stretch are checked in their order.
+    run = RunHost(dir, "frames 3\nexpect @analytics_page@\tcompany\nexpect @analytics_page@\tmain\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+    run = RunHost(dir, "frames 3\nexpect @analytics_page@\tmain\nexpect @analytics_page@\tcompany\n");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
 
     for (const char* bad : {"frames\n", "tap 1\n", "key home\n", "jump 3\n", "frames 2 3\n", "down 1 2 x\n"}) {
         run = RunHost(dir, std::string("frames 1\n") + bad);
