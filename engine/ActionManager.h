@@ -15,7 +15,7 @@ class Action;
 class Node;
 
 /// Holds its own references to running actions and their targets; safe against callbacks that
-/// stop, remove or delete what it is stepping.
+/// stop, remove or delete what it is stepping. A target outlives every step of its actions.
 class ActionManager : public UpdateTarget {
 public:
     /// The engine's action manager; it lives for the whole process.

@@ -41,7 +41,9 @@ public:
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
 
     // --- scenes ---
-    /// Starts with a scene (it enters at the next frame's scene change).
+    /// Starts with a scene (it enters at the next frame's scene change). In every request below,
+    /// the last request before a scene change wins; a scene it supersedes never enters and is
+    /// released when the frame's autorelease pool drains.
     void runWithScene(Scene* scene);
     /// Replaces the running scene at the next scene change; the old one exits, is cleaned up and released.
     void replaceScene(Scene* scene);

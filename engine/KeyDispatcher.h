@@ -31,7 +31,8 @@ public:
     /// The number of registered delegates.
     std::size_t delegateCount() const { return entries_.size(); }
 
-    /// Asks the delegates, newest first, until one handles the key; true when one did.
+    /// Asks the delegates, newest first, until one handles the key; true when one did. A delegate
+    /// that is an engine object is kept alive until its call returns.
     bool keyDown(int keyCode);
 
 private:

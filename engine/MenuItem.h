@@ -34,7 +34,8 @@ public:
     virtual void selected();
     /// The finger left the item or lifted.
     virtual void unselected();
-    /// Calls the target's handler with this item as sender, when enabled.
+    /// Calls the target's handler with this item as sender, when enabled; the target is kept alive
+    /// until the handler returns.
     virtual void activate();
     /// Enables or disables the item; a disabled item takes no touch.
     virtual void setEnabled(bool enabled);

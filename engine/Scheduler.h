@@ -11,7 +11,8 @@ namespace eng {
 
 class UpdateTarget;
 
-/// Calls registered targets each tick; it never owns them.
+/// Calls registered targets each tick; it never owns them, but keeps a target that is an engine
+/// object alive until its call returns.
 class Scheduler {
 public:
     /// The engine's scheduler; it lives for the whole process.

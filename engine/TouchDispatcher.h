@@ -15,7 +15,8 @@ namespace eng {
 class Touch;
 class TouchDelegate;
 
-/// Targeted touch dispatch; owns the live touches, never the delegates.
+/// Targeted touch dispatch; owns the live touches, never the delegates. A delegate that is an
+/// engine object is kept alive until each of its calls returns.
 class TouchDispatcher {
 public:
     /// The engine's dispatcher; it lives for the whole process.

@@ -39,7 +39,9 @@
 
 #include "app/CSceneMgr.h"
 #include "app/NativeEntry.h"
+#include "core/CFrameMgr.h"
 #include "core/CGOptions.h"
+#include "core/CSpeedMgr.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -128,11 +130,18 @@ private:
         static bool launched = false;
         g_clock = PlayClock();
         Data().Empty();
+        // The reset drops what process singletons put into the engine once: the store's purchase
+        // listener and the frame manager's sheets come back below.
+        eng::PurchaseListener* store = eng::PurchaseManager::shared().listener();
         eng::Director::shared().reset();
+        if (store) eng::PurchaseManager::shared().registerListener(store);
         eng::FileUtils::shared().setWritableDirectory(DataDir().string());
         if (!launched) {
             const fs::path assets(TD_TEST_ASSET_DIR);
-            if (chdir(assets.parent_path().c_str()) != 0) std::abort();
+            if (!fs::exists(assets / "worldmap.txt.cpt") || chdir(assets.parent_path().c_str()) != 0) {
+                std::fprintf(stderr, "fuzz_play: no built data set in %s\n", assets.c_str());
+                std::abort();
+            }
             WallClock::SetSource(&PlayClockNow);
             launched = true;
         } else {
@@ -143,6 +152,8 @@ private:
             CGOptions::Instance().Load();
             CSceneMgr::Instance().SetRunFlag(true);
             CSceneMgr::Instance().Resume();
+            CSpeedMgr::Instance().SetAcc(1.0f);
+            const CFrameMgr sheets;  // adds the sheets to the engine's frame cache again
         }
         if (std::getenv("FUZZ_PLAY_TRACE"))
             eng::MessageBox::shared().setListener([](const std::string& title, const std::string& text) {

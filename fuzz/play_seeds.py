@@ -29,8 +29,40 @@ DIALOG_FIRST, DIALOG_SECOND = "175 115", "305 115"
 TO_EQUIP, TO_INVENTORY, EQUIP_SLOT0, EQUIP_KIND2 = "45 177", "45 216", "167 220", "438 185"
 SKILL_ESTATES, SKILL_BUTTON = "65 240", "390 40"
 TO_MAP = f"frames 3\ntap {MAIN_START}\nframes 2\ntap {SLOT1}\nframes 2\n"
+# The battle: the control bar's buttons from cell (0, 0) on, the spell bar's from cell (9, 0) on.
+BAR = ["20 20", "60 20", "100 20", "140 20"]
+SPELLS = ["380 20", "420 20", "460 20"]
+TO_BATTLE = TO_MAP + f"tap {MAP_CLASSIC}\nframes 10\ntap 240 160\nframes 2\n"
+# The campaign screens: the options dialog's marks and "ok", the boxes' two buttons, the map's
+# carousel row and difficulty buttons.
+MUSIC_MARK, SOUND_MARK, OPTIONS_OK = "334 202", "334 152", "240 82"
+BOX_OK, BOX_CANCEL, REVIEW_OK, REVIEW_CANCEL = "175 82", "305 82", "175 92", "305 92"
+CAROUSEL, CAROUSEL_LEFT, CAROUSEL_RIGHT = "240 165", "100 165", "380 165"
+MAP_NORMAL, MAP_NIGHTMARE, MAP_HELL = "160 58", "240 58", "320 58"
 
 SEEDS = {
+    "battle_deploy_and_pop_up": TO_BATTLE + "".join(f"drag 0 {p} {x} 180\nframes 2\n" for p, x in zip(BAR, (140, 220, 300, 380)))
+                                + "wait 3\ntap 140 180\nframes 2\ntap 180 180\ntap 100 180\ntap 140 220\nframes 2\n"
+                                + "".join(f"drag 0 {p} 260 140\nframes 1\n" for p in SPELLS) + "wait 8\n",
+    "battle_two_fingers_drag": TO_BATTLE + f"down 0 {BAR[0]}\ndown 1 {BAR[1]}\nmove 0 200 200\nmove 1 280 200\n"
+                               "up 1 280 200\nup 0 200 200\nframes 2\ndown 2 260 200\nmove 2 100 100\ncancel 2\n"
+                               "wait 4\n",
+    "battle_pause_and_background": TO_BATTLE + "background\nframes 2\nforeground\nframes 2\ntap 240 160\n"
+                                   "key back\nframes 40\ntap item 0\nframes 40\ntap item 1\nframes 40\n",
+    "battle_endless_long": TO_MAP + f"tap {MAP_ENDLESS}\nframes 10\ntap 240 160\n"
+                           + f"drag 0 {BAR[0]} 200 180\ndrag 0 {BAR[1]} 240 220\nwait 16\nwait 16\n",
+    "options_dialog": f"frames 3\ntap {MAIN_OPTIONS}\nframes 10\ntap {MUSIC_MARK}\nwait 1\ntap {MUSIC_MARK}\n"
+                      f"tap {SOUND_MARK}\ntap {OPTIONS_OK}\nwait 1\ntap {MAIN_OPTIONS}\nwait 1\ntap {SOUND_MARK}\n"
+                      f"tap {MAIN_OPTIONS}\nkey back\n",
+    "slot_delete": TO_MAP + f"key back\nframes 2\ntap item 2\nwait 1\ntap {BOX_CANCEL}\nwait 1\ntap item 2\n"
+                   f"tap item 2\nwait 1\ntap {BOX_OK}\nkey back\nframes 2\ntap {SLOT1}\nframes 2\n",
+    "map_carousel": TO_MAP + f"drag 0 {CAROUSEL} {CAROUSEL_LEFT}\ndrag 0 {CAROUSEL} {CAROUSEL_RIGHT}\n"
+                    f"down 0 {CAROUSEL}\nmove 0 {CAROUSEL_LEFT}\ncancel 0\ntap {MAP_NORMAL}\ntap {MAP_NIGHTMARE}\n"
+                    f"tap {MAP_HELL}\ntap {MAP_ENDLESS}\ntap {MAP_CLASSIC}\nframes 2\n",
+    "map_review": TO_MAP + f"clock 1\ntap {MAP_SHOP}\nframes 2\ntap {CLOSE}\nframes 2\ntap {MAP_CLASSIC}\nwait 1\n"
+                  f"tap {REVIEW_OK}\nwait 1\ntap {MAP_GETMORE}\nframes 2\nkey back\nframes 2\nkey back\nframes 2\n",
+    "map_two_codes": TO_MAP + f"tap {MAP_CLASSIC}\nkey back\nframes 2\nkey back\nframes 2\ntap {SLOT1}\n"
+                     f"tap {CLOSE}\nkey back\nframes 2\n",
     "boot": "frames 3\n",
     "main_keys": "frames 3\nkey menu\nkey back\nframes 1\n",
     "main_buttons": f"frames 3\ntap {MAIN_OPTIONS}\ntap {MAIN_REVIEW}\nframes 2\ntap {MAIN_START}\nframes 2\n",

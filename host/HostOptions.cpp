@@ -21,7 +21,7 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
 
 const char* HostUsage() {
     return "usage: td-host [--assets DIR] [--data DIR] [--time SECONDS] [--seed N] [--fps N] [--frames N]\n"
-           "               [--shots DIR [--every N]] [SCRIPT]\n";
+           "               [--shots DIR [--every N]] [--free-edition DIR] [SCRIPT]\n";
 }
 
 bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::string& error) {
@@ -57,6 +57,8 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             } else if (!std::strcmp(arg, "--frames")) {
                 ok = ParseNumber(value, 0, 100000000, n);
                 options.frames = static_cast<int>(n);
+            } else if (!std::strcmp(arg, "--free-edition")) {
+                options.freeEdition = value;
             } else if (!std::strcmp(arg, "--shots")) {
                 options.shots = value;
             } else if (!std::strcmp(arg, "--every")) {

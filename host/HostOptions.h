@@ -12,6 +12,7 @@ struct HostOptions {
     long seed = 0;
     int fps = 60;
     int frames = 60;     // frames to run without a script
+    std::string freeEdition;  // the free edition's data directory; empty: the built one
     std::string shots;   // directory of screenshots; empty: none taken
     int every = 1;       // with shots: a picture every this many frames
     std::string script;  // empty: no script

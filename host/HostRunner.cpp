@@ -18,6 +18,7 @@
 #include "engine/KeyDispatcher.h"
 #include "engine/MessageBox.h"
 #include "engine/PurchaseManager.h"
+#include "screens/FreeEdition.h"
 #include "util/Random48.h"
 #include "util/WallClock.h"
 
@@ -107,6 +108,7 @@ bool HostRunner::Boot(std::string& error) {
             return false;
         }
     }
+    if (!m_options.freeEdition.empty()) SetFreeEditionDir(fs::absolute(m_options.freeEdition, ec).string());
     if (!EnterAssetRoot(assets, data, error)) return false;
     eng::FileUtils::shared().setWritableDirectory(data.string());
     if (m_options.fixedTime) {

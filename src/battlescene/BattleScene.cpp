@@ -100,7 +100,7 @@ bool BattleScene::CreateMap(const char* mapFile) {
     const std::string name = mapFile ? mapFile : "";
     m_mapNode = eng::TileMap::create(name);
     if (!m_mapNode) return false;  // the engine has noted the missing file
-    if (m_unitBatch) m_mapNode->addChild(m_unitBatch, kUnitBatchZ);
+    if (m_unitBatch) m_mapNode->addChild(m_unitBatch.get(), kUnitBatchZ);
     const std::string* dataFile = DataFileName(*m_mapNode);
     if (!dataFile) {
         eng::FileUtils::shared().noteMissing(name + (m_param.mode == Globaldef::BATTLEMODE_ENDLESS ? "#endless" : "#classic"));

@@ -168,7 +168,7 @@ public:
     int GetMode() const { return m_param.mode; }
     CBattleScene* GetOwner() const { return m_owner; }
     eng::TileMap* GetMapNode() const { return m_mapNode.get(); }
-    eng::BatchNode* GetUnitBatch() const { return m_unitBatch; }
+    eng::BatchNode* GetUnitBatch() const { return m_unitBatch.get(); }
     CMapLayer* GetMapLayer() const { return m_mapLayer.get(); }
     CBattleData* GetBattleData() const { return m_battleData.get(); }
     CWave* GetWave() const { return m_wave; }
@@ -205,7 +205,7 @@ private:
     // The place in spellEffects for a new effect: the first ended one, else a new one at the end.
     fund::stshared_ptr<CEffect>& FreeEffectPlace();
 
-    eng::BatchNode* m_unitBatch = nullptr;
+    eng::Ref<eng::BatchNode> m_unitBatch;  // held also while no map holds it
     std::unique_ptr<CMapLayer> m_mapLayer;
     std::unique_ptr<CBattleData> m_battleData;
     CBattleScene* m_owner;

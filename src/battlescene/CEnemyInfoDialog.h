@@ -27,6 +27,7 @@ public:
     // Taking itself off the screen ends the hold.
     void OnHide() override { m_timer = kPreviewHold; }
 
+    using CMessageBox<Callback>::GetLabels;
     const CWave* GetWave() const { return m_wave; }
     // The picture of group k (0 or 1); null where there is none or its frame is missing.
     eng::Sprite* GetSprite(int k) const { return k == 0 || k == 1 ? m_sprites[k] : nullptr; }

@@ -47,7 +47,8 @@ public:
     // Takes the panel off the parent when it is still shown.
     ~CSoliderProperty() override;
 
-    // Claims every touch but those on a visible button, so nothing under the dialog reacts.
+    // Claims every touch but one on a visible button while the buttons' menu follows no other
+    // touch, so nothing under the dialog reacts.
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
     // Hook of the closing; nothing here.
     virtual void OnHide() {}
@@ -364,6 +365,7 @@ eng::Point CSoliderProperty<Callback>::PanelPoint(eng::Touch* touch) const {
 template <typename Callback>
 bool CSoliderProperty<Callback>::touchBegan(eng::Touch* touch, eng::Event*) {
     const eng::Point at = PanelPoint(touch);
+    if (m_menu && m_menu->isTracking()) return true;  // a second finger must not fall through
     for (CMenuItemFrame* button : {m_upgradeButton, m_closeButton, m_choiceButton1, m_choiceButton2})
         if (button && button->isVisible() && button->GetRect().contains(at)) return false;
     return true;

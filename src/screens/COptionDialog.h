@@ -16,13 +16,17 @@ public:
     // A dialog still shown writes the options as a hidden one does.
     ~COptionDialog() override { this->Hide(); }
 
-    // Writes the options file when an option was changed.
-    void OnHide() override { CGOptions::Instance().Save(); }
+    // Writes the options file when an option was changed; the marks leave with the panel.
+    void OnHide() override {
+        CGOptions::Instance().Save();
+        m_sound = m_music = nullptr;
+    }
     // A touch on a mark toggles its option; the box then decides the claim.
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
     // Whether p (panel coordinates) lies in the sprite's rectangle; a hit clicks first.
     static bool TouchIn(eng::Sprite* sprite, const eng::Point& p);
 
+    // The marks while the dialog is shown, else null.
     eng::Sprite* GetMusicMark() const { return m_music; }
     eng::Sprite* GetSoundMark() const { return m_sound; }
 

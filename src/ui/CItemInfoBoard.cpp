@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
+#include "ui/TextColour3.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ eng::Sprite* MakeIcon(const char* frame) {
 CItemInfoBoard::CItemInfoBoard(eng::Node* parent, const Item& item) : m_parent(parent) {
     m_text = item.GetDescribe(m_colour);
     m_textLabel = MakeLabel(m_text);
-    m_textLabel->setColor({m_colour.r, m_colour.g, m_colour.b});
+    m_textLabel->setColor(ToColor3(m_colour));
     CalcSize();
     m_border = eng::ColorLayer::create({255, 255, 255, kOpacity}, static_cast<float>(m_width + 2 * kBorder),
                                        static_cast<float>(m_height + 2 * kBorder));

@@ -306,6 +306,18 @@ TEST_F(RouterTest, TwoCodesInOneFrameLeakNoSceneAndWriteTheSlotOnce) {
     EXPECT_EQ(eng::KeyDispatcher::shared().delegateCount(), 1u) << "the slot screen built first is gone";
     EXPECT_EQ(eng::Director::shared().sceneCount(), 1u);
 
+    // A push and a replace in one frame: the replace wins, the store built for the push is gone.
+    router.OnSceneEnd(router.GetCurScene(), SCENE_MAP, 0);
+    Step();
+    map = Running<CMapScene>();
+    ASSERT_NE(map, nullptr);
+    router.OnSceneEnd(map, SCENE_INAPP, 0);
+    router.OnSceneEnd(map, SCENE_MAIN, 0);
+    Step();
+    EXPECT_NE(Running<CMainScene>(), nullptr);
+    EXPECT_EQ(eng::Director::shared().sceneCount(), 1u);
+    EXPECT_EQ(eng::KeyDispatcher::shared().delegateCount(), 1u);
+
     // The same request in the next frame is a new one.
     menu = router.GetCurScene();
     router.OnSceneEnd(menu, SCENE_SAVEDATA, 0);
@@ -313,7 +325,8 @@ TEST_F(RouterTest, TwoCodesInOneFrameLeakNoSceneAndWriteTheSlotOnce) {
     router.OnSceneEnd(menu, SCENE_SAVEDATA, 0);
     Step();
     const std::vector<std::string> pages = Pages();
-    EXPECT_EQ(pages, (std::vector<std::string>{"map", "savedata", "main", "savedata", "savedata"}));
+    EXPECT_EQ(pages, (std::vector<std::string>{"map", "savedata", "main", "map", "inapp", "main", "savedata",
+                                               "savedata"}));
     save.SetFullFileName("");
 }
 

@@ -12,6 +12,7 @@
 #include "battlescene/CVictoryDialog.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchDriver.h"
+#include "ui/CInfoDialog.h"
 #include "util/Random48.h"
 
 namespace {
@@ -198,10 +199,12 @@ TEST_F(BattleEnding, DefeatCreditsOnlyTheCollectedJewelsAndStoresNoWin) {
     ASSERT_NE(Enter(1, 1), nullptr);
     CGData::Instance().SetScore(100);
     CGData::Instance().AddJewel(4);
+    Layer()->OnExitClick(0);  // the exit box is up when the last life goes
     Random48::SetSource(&Scripted);
     CGData::Instance().SetLife(0);  // the lives observer ends the battle
     ASSERT_TRUE(Layer()->IsEnded());
     Step();
+    EXPECT_EQ(Layer()->GetExitBox(), nullptr);
     EXPECT_EQ(Draws(), 0) << "no drop roll";
     EXPECT_EQ(Events(), (std::vector<std::string>{"battle,classic,battle=1|level=1|wave=1|life=0|jewel=4|Cancel=0"}));
     const BattleParam& end = Scene()->GetEndParam();
@@ -261,6 +264,25 @@ TEST_F(BattleEnding, EndlessDefeatCountsWavesForStarsAndKillsForTheScore) {
     EXPECT_EQ(Events(), (std::vector<std::string>{"battle,endless,battle=1|level=1|wave=300|life=0|jewel=0|Cancel=0"}));
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->GetStars(), 2);
+}
+
+TEST_F(BattleEnding, CancelStoresNothingAndReportsTheDifficultyItWasPlayedAt) {
+    CGStorageData& save = CGStorageData::Instance();
+    save.battleResult.At((7 - 1) * CBattleResult::kLevels + 0).score = 500;  // Nightmare is open
+    ASSERT_NE(Enter(2, 0), nullptr);
+    CGData::Instance().AddJewel(6);
+    Layer()->OnExitClick(0);
+    ASSERT_NE(Layer()->GetExitBox(), nullptr);
+    Layer()->GetExitBox()->OnButton1(nullptr);  // "ok": leave the battle
+    Step(40);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"battle,classic,battle=2|level=0|wave=1|life=20|jewel=0|Cancel=1"}));
+    EXPECT_EQ(Pages().back(), "map");
+    EXPECT_EQ(CGData::Instance().GetLevel(), 1) << "the world map opens at the highest difficulty";
+    EXPECT_EQ(save.money.jewel, 0);
+    EXPECT_EQ(save.statistics.jewelEarned, 0);
+    EXPECT_FALSE(save.battleResult.IsComplete(2, 0));
+    EXPECT_TRUE(save.shopItems.ToItems().empty());
+    EXPECT_EQ(save.items[0], 0);
 }
 
 }  // namespace

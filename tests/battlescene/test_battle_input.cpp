@@ -376,3 +376,22 @@ TEST_F(BattleBars, ABattleLeftThroughTheRouterGoesWithItsButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleBars, ABattleLeftDuringADragTakesTheRangeCircleWithIt) {
+    BattleScene* layer = Start({0});
+    ASSERT_NE(layer, nullptr);
+    touches.began(0, {140, 20});
+    touches.moved(0, {60, 60});
+    auto* gun = static_cast<SoliderButton*>(layer->GetCtrlBar().GetItem(3));
+    ASSERT_NE(gun->GetCircle(), nullptr);
+    ASSERT_EQ(gun->GetCircle()->GetLayer()->parent(), Scene());
+    CSceneMgr::Instance().ShowMainMenu();
+    Step();
+    EXPECT_EQ(Scene(), nullptr);
+    touches.moved(0, {100, 60});  // the finger goes on and lifts: nobody follows it any more
+    touches.ended(0, {100, 60});
+}
+
+}  // namespace

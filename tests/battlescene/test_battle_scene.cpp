@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "BattleTest.h"
+
 #include "app/CSceneCallBack.h"
 #include "app/CSceneMgr.h"
 #include "battlescene/BattleScene.h"
@@ -10,11 +12,12 @@
 
 namespace {
 
-class BattleRoute : public RouterTest {
+// On the sheets the game loads, as every battle test: the frame manager keeps what it first finds.
+class BattleRoute : public BattleTest {
 protected:
     void TearDown() override {
         CGData::Instance().SetMode(0);
-        RouterTest::TearDown();
+        BattleTest::TearDown();
     }
 };
 

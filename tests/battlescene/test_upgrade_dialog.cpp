@@ -212,6 +212,19 @@ TEST_F(Dialog, NothingUnderTheDialogReactsNotEvenWhereAHiddenButtonIs) {
     EXPECT_EQ(soldier->GetLevel(), 1);
 }
 
+TEST_F(Dialog, ASecondFingerOnAButtonReachesNothingBelow) {
+    Below below;
+    auto& dialog = Open(1, 100);
+    touches.began(1, Screen(kUpgrade));  // the dialog's menu follows this finger
+    touches.began(2, Screen(kClose));
+    touches.ended(2, Screen(kClose));
+    EXPECT_EQ(below.seen, 0);
+    EXPECT_TRUE(dialog.IsShown());
+    touches.ended(1, Screen(kUpgrade));
+    EXPECT_EQ(soldier->GetLevel(), 2) << "the first finger still presses its button";
+    EXPECT_EQ(below.seen, 0);
+}
+
 TEST_F(Dialog, ClosingTakesThePanelAwayAndTheSoldiersNextTickDeletesIt) {
     Below below;
     auto& dialog = Open(1, 100);

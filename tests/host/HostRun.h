@@ -33,3 +33,11 @@ inline HostRun RunHost(const TempDir& dir, const std::string& script, const std:
     run.err = slurp(dir.File("err"));
     return run;
 }
+
+// The text of a script in tests/host/scripts/.
+inline std::string ScriptText(const std::string& name) {
+    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

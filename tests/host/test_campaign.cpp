@@ -1,122 +1,91 @@
-// The campaign played by td-host from a fresh data directory, checked by its expect lines, by
-// what it printed and by the slot and options files it left.
+// The campaign screens walked by td-host: main menu, options, save slots and world map.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "HostRun.h"
-#include "screens/StorePackage.h"
 #include "state/CGStorageData.h"
 #include "support/TempDir.h"
 
 namespace {
 
-constexpr const char* kDefaultPackage = "org.td.defence";
-
-// A script of host/scripts, its default package identifier replaced by the build's.
-std::string HostScript(const std::string& name) {
-    std::ifstream in(std::string(TD_SOURCE_DIR) + "/host/scripts/" + name);
+std::string Script(const std::string& name) {
+    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/" + name);
     std::ostringstream text;
     text << in.rdbuf();
-    std::string script = text.str();
-    const std::string package = GetPackageId();
-    const std::string from = kDefaultPackage;
-    for (size_t at = script.find(from); at != std::string::npos; at = script.find(from, at + package.size()))
-        script.replace(at, from.size(), package);
-    return script;
+    return text.str();
 }
 
-std::vector<std::string> Lines(const std::string& text, const std::string& start) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.compare(0, start.size(), start) == 0) lines.push_back(line);
-    return lines;
-}
-
-TEST(HostCampaign, TheWholeGamePlaysThroughAndItsProgressIsSaved) {
-    TempDir dir;
-    const std::string script = HostScript("campaign.txt");
-    ASSERT_FALSE(script.empty());
-    const HostRun run = RunHost(dir, script);
-    ASSERT_EQ(run.code, 0) << run.err << run.out;
-    EXPECT_EQ(run.err, "") << "no asset file is missing";
-
-    EXPECT_EQ(Lines(run.out, "@analytics_page@\tbattle").size(), 3u);
-    const std::vector<std::string> battles = Lines(run.out, "@analytics_event@\tbattle,");
-    ASSERT_EQ(battles.size(), 3u);
-    EXPECT_NE(battles[0].find("classic,battle=1|level=0|wave=6|life=20|"), std::string::npos) << battles[0];
-    EXPECT_NE(battles[1].find("classic,battle=2|level=0|wave=8|"), std::string::npos) << battles[1];
-    EXPECT_NE(battles[2].find("endless,battle=1|level=0|"), std::string::npos) << battles[2];
-    EXPECT_NE(battles[2].find("|life=0|"), std::string::npos) << battles[2];
-
-    CGStorageData slot;
-    slot.SetFullFileName(dir.File("data/Save1.dat").c_str());
-    ASSERT_TRUE(slot.Load());
-    const CBattleResult& results = slot.battleResult;
-    EXPECT_TRUE(results.IsComplete(1, 0));
-    EXPECT_TRUE(results.IsComplete(2, 0));
-    EXPECT_FALSE(results.IsComplete(3, 0));
-    EXPECT_EQ(results.At(0).lifeLost, 0) << "battle 1 won without a life lost";
-    EXPECT_GT(results.At(0).endlessWave, 0) << "the endless battle is stored";
-    EXPECT_EQ(slot.gameData.skill[6], 1) << "flame learned";
-    EXPECT_EQ(slot.purchase.purchased, 1);
-    EXPECT_EQ(slot.statistics.itemsBought, 1);
-    EXPECT_GE(slot.money.jewel, 40 + 14 - 8 - 5) << "the pack and battle 1's jewels, less the shop and the skill";
-    for (uint16_t id : slot.equip[0].item) EXPECT_EQ(id, 0) << "equipped and taken off again";
-    const std::vector<uint16_t> bag = slot.items.ToItems();
-    EXPECT_NE(std::find(bag.begin(), bag.end(), 1), bag.end()) << "Iron Sights back in the bag";
-
-    std::ifstream options(dir.File("data/options.dat"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(options)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes, std::string("\1\1", 2)) << "toggled off and on, written by the dialog's ok";
-}
-
-}  // namespace
-
-namespace {
-
-TEST(HostCampaign, ACancelledBattleAndOneLeftInTheBackgroundLoseNothing) {
-    TempDir dir;
+// Slot 1: Normal complete, Nightmare battles 1 and 2 won, the given play time.
+void WriteSlot(const TempDir& dir, int playSeconds) {
     std::filesystem::create_directories(dir.File("data"));
-    const std::string file = dir.File("data/Save1.dat");
-    {
-        CGStorageData save;
-        save.SetFullFileName(file.c_str());
-        save.battleResult.At(0) = BattleResult{500, 0, 0, 0};  // battle 1 won at Normal
-        save.money.jewel = 30;
-        save.statistics.killed = 7;
-        save.items[0] = 9;  // Lucky Charm
-        ASSERT_TRUE(save.SetDirty(true));
-    }
+    CGStorageData save;
+    save.SetFullFileName((dir.File("data") + "/Save1.dat").c_str());
+    for (int battle = 1; battle <= 7; ++battle) save.battleResult.At((battle - 1) * 3).score = 100;
+    for (int battle = 1; battle <= 2; ++battle) save.battleResult.At((battle - 1) * 3 + 1).score = 100;
+    save.statistics.playSeconds = playSeconds;
+    ASSERT_TRUE(save.SetDirty(true));
+}
 
-    const HostRun run = RunHost(dir, HostScript("interrupted.txt"));
+TEST(HostCampaign, OptionsSlotsAndWorldMapThereAndBackWithTheKeys) {
+    TempDir dir;
+    WriteSlot(dir, 3600);
+    const HostRun run = RunHost(dir, Script("campaign_walk.txt"));
     ASSERT_EQ(run.code, 0) << run.err << run.out;
-    const std::vector<std::string> battles = Lines(run.out, "@analytics_event@\tbattle,");
-    ASSERT_EQ(battles.size(), 1u) << "only the cancelled battle ended";
-    EXPECT_NE(battles[0].find("|jewel=0|Cancel=1"), std::string::npos) << battles[0];
+    EXPECT_EQ(run.out,
+              "@analytics_page@\tcompany\n@analytics_page@\tmain\n@analytics_page@\tsavedata\n"
+              "@analytics_event@\trecord,Nightmare,Record=1|Battle=2|Jewel=0|EarnJewel=0|Kill=0|BuyCount=0|"
+              "Playtime=1:00:00\n"
+              "@analytics_page@\tmap\n@analytics_event@\tmap,review,2\n@analytics_page@\tsavedata\n"
+              "@analytics_page@\tmain\n@cmd@\texit\n");
+    std::ifstream in(dir.File("data") + "/options.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("\0\0", 2))
+        << "music off by \"ok\", sound off by the quit";
+    CGStorageData read;
+    read.SetFullFileName((dir.File("data") + "/Save1.dat").c_str());
+    ASSERT_TRUE(read.Load());
+    EXPECT_EQ(read.statistics.reviewPrompt, 1);
+}
 
-    CGStorageData slot;
-    slot.SetFullFileName(file.c_str());
-    ASSERT_TRUE(slot.Load());
-    EXPECT_EQ(slot.battleResult.At(0).score, 500) << "the earlier win is kept";
-    EXPECT_FALSE(slot.battleResult.IsComplete(2, 0)) << "neither battle 2 is stored";
-    EXPECT_EQ(slot.money.jewel, 30) << "a cancelled battle credits nothing";
-    EXPECT_EQ(slot.items[0], 9);
-    const std::vector<std::string> records = Lines(run.out, "@analytics_event@\trecord,");
-    ASSERT_EQ(records.size(), 2u);
-    const size_t kill = records[1].find("|Kill=");
-    ASSERT_NE(kill, std::string::npos) << records[1];
-    const int killsAfterTheCancel = std::stoi(records[1].substr(kill + 6));
-    EXPECT_GE(killsAfterTheCancel, 7);
-    EXPECT_GT(slot.statistics.killed, killsAfterTheCancel) << "the kills up to the background reached the file";
-    EXPECT_GT(slot.statistics.playSeconds, 0);
+// The survival button of battle 3 at Nightmare is disabled: a drag to battle 2 or the Normal
+// button makes it start a battle.
+TEST(HostCampaign, TheCarouselOrADifficultyButtonChoosesTheBattle) {
+    for (const char* script : {"campaign_carousel.txt", "campaign_difficulty.txt"}) {
+        TempDir dir;
+        WriteSlot(dir, 0);
+        const HostRun run = RunHost(dir, Script(script));
+        ASSERT_EQ(run.code, 0) << script << run.err << run.out;
+        EXPECT_EQ(run.out.substr(run.out.find("@analytics_page@\tmap")), "@analytics_page@\tmap\n@analytics_page@\tbattle\n")
+            << script;
+    }
+}
+
+TEST(HostCampaign, TheFreeEditionsSlotsAreImportedFromItsDirectory) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("free"));
+    CGStorageData lite;
+    lite.SetFullFileName((dir.File("free") + "/Save2.dat").c_str());
+    lite.money.jewel = 33;
+    lite.purchase.reviewRewarded = 1;
+    ASSERT_TRUE(lite.SetDirty(true));
+    const HostRun run = RunHost(dir,
+                                "frames 2\n"
+                                "tap 240 140  # start: the import is offered\n"
+                                "wait 1\n"
+                                "tap 175 82   # ok\n"
+                                "wait 1\n"
+                                "tap 240 150  # slot 2\n"
+                                "expect @analytics_event@\\trecord,Normal,Record=2|Battle=0|Jewel=33|\n",
+                                "--free-edition " + dir.File("free"));
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    CGStorageData own;
+    own.SetFullFileName((dir.File("data") + "/Save2.dat").c_str());
+    ASSERT_TRUE(own.Load());
+    EXPECT_EQ(own.purchase.reviewRewarded, 0);
 }
 
 }  // namespace

@@ -114,10 +114,9 @@ TEST_F(Options, ChangedOptionsAreWrittenWhenTheDialogIsLeftWithoutOk) {
     EXPECT_EQ(Sent("@cmd@").size(), 2u);
 }
 
-TEST_F(Options, UnchangedOptionsAreNotWrittenOnQuit) {
-    // A fresh process state cannot be had once the options were toggled; so check the order only:
-    // the file holds the options before the quit command goes out.
-    CMainScene* menu = OpenDialog();
+// The application may end on the quit command: the file is written before it goes out.
+TEST_F(Options, TheQuitCommandFollowsTheWrite) {
+    OpenDialog();
     Settle();
     Tap(kMusicMark.x, kMusicMark.y);
     std::remove(dir.File("options.dat").c_str());
@@ -128,7 +127,6 @@ TEST_F(Options, UnchangedOptionsAreNotWrittenOnQuit) {
     eng::KeyDispatcher::shared().keyDown(4);
     eng::MessageBox::shared().setListener(nullptr);
     EXPECT_TRUE(written);
-    (void)menu;
 }
 
 }  // namespace

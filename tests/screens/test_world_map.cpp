@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,40 @@ TEST_F(WorldMap, TheStoreIsPushedOverTheMapAndReturnsToIt) {
     CSceneMgr::Instance().OnSceneEnd(Current(), SCENE_POP, 0);
     Step();
     EXPECT_EQ(Current(), map);
+}
+
+// A missing section takes the position read last (one shared point); a missing "highland" keeps the
+// threshold; without titles no map has a picture.
+TEST_F(WorldMap, MissingSectionsTakeThePositionReadLast) {
+    const std::string plain = dir.File("worldmap.txt");
+    std::ofstream(plain) << "close {\nx=20,y=300\n}\nmap3 {\nx=240,y=165\n}\nname {\nx=100,y=272\n}\n"
+                            "classic {\nx=150,y=22\n}\nwave {\nx=330,y=248\n}\n";
+    const std::string pack =
+        std::string(TD_BINARY_DIR) + "/tdpack pack --key " + TD_TABLE_KEY + " " + plain + " " + plain + ".cpt";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+    eng::FileUtils::shared().setAssetRoot(dir.path().string());
+    CGData::Instance().SetHighLand(7);
+    CodeRecorder owner;
+    eng::Ref<CMapScene> map = eng::Ref<CMapScene>::adopt(new CMapScene(&owner));
+    EXPECT_TRUE(map->GetTitles().empty());
+    EXPECT_EQ(map->GetCurrentIndex(), 0);
+    for (int k = 1; k <= CMapScene::kSlots; ++k) EXPECT_EQ(map->GetPicture(k), nullptr);
+    EXPECT_EQ(map->GetSlotPosition(3), eng::Point(240, 165));
+    EXPECT_EQ(map->GetSlotPosition(1), eng::Point(0, 0)) << "slots have points of their own";
+    EXPECT_EQ(map->GetTitleLabel()->position(), eng::Point(100, 272));
+    EXPECT_EQ(map->GetTitleLabel()->string(), "");
+    EXPECT_EQ(map->GetStar(0)->position(), eng::Point(150, 22)) << "no \"rank\": the classic position";
+    EXPECT_EQ(map->GetStar(2)->position(), eng::Point(190, 22));
+    EXPECT_EQ(map->GetWaveLabel()->position(), eng::Point(330, 248));
+    EXPECT_EQ(CGData::Instance().GetHighLand(), 7);
+    // The buttons in the order they were made: close, the difficulties, the modes, shop, store, skills.
+    const eng::Point expected[] = {{20, 300}, {20, 272},  {100, 272}, {180, 272}, {150, 22},
+                                   {150, 22}, {330, 248}, {330, 248}, {330, 248}};
+    const auto& buttons = map->GetClassicButton()->parent()->children();
+    ASSERT_EQ(buttons.size(), std::size(expected));
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->position(), expected[i]) << i;
+    Drag({240, kRowY}, {{300, kRowY}});
+    EXPECT_EQ(map->GetCurrentIndex(), 0) << "a release without pictures does nothing";
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// Battle 2 played by td-host: deployment from the control bar, scrolling, a pop-up, pause, exit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "HostRun.h"
+#include "state/BattleResult.h"
+#include "state/CGStorageData.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(HostBattleInput, BattleTwoDeploysTwoKindsScrollsOpensAPopupAndPauses) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("data"));
+    const std::string slot = dir.File("data") + "/Save1.dat";
+    {
+        // Battle 1 won, so the world map offers battle 2.
+        CGStorageData save;
+        save.SetFullFileName(slot.c_str());
+        BattleResult won;
+        won.score = 900;
+        ASSERT_TRUE(save.battleResult.SetBattleResult(1, won));
+        ASSERT_TRUE(save.SetDirty(true));
+    }
+    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/battle_input.txt");
+    std::ostringstream script;
+    script << in.rdbuf();
+    ASSERT_FALSE(script.str().empty());
+    const HostRun run = RunHost(dir, script.str());
+    EXPECT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("@analytics_page@\tbattle\n"), std::string::npos) << run.out;
+}
+
+}  // namespace
