@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "Readable.h"
 #include "app/NativeEntry.h"
 #include "core/Design.h"
 #include "engine/Application.h"
@@ -138,7 +139,7 @@ int HostRunner::Run(const std::vector<ScriptCommand>& commands) {
 
 void HostRunner::OnMessage(const std::string& title, const std::string& text) {
     const std::string line = title + "\t" + OneLine(text);
-    std::printf("%s\n", line.c_str());
+    std::printf("%s\n", m_options.readable ? ReadableMessage(title, text).c_str() : line.c_str());
     std::fflush(stdout);
     m_lines.push_back(line);
     if (title == "@cmd@" && text == "exit") m_exit = true;
@@ -178,6 +179,12 @@ bool HostRunner::Execute(const ScriptCommand& c) {
         case ScriptCommand::Purchase: eng::PurchaseManager::shared().deliver(c.text, c.result); break;
         case ScriptCommand::Expect: return Expect(c.text);
         case ScriptCommand::Shot: Shot(c.text); break;
+        case ScriptCommand::Say:
+            if (m_options.readable) {
+                std::printf("%s\n", c.text.c_str());
+                std::fflush(stdout);
+            }
+            break;
     }
     return true;
 }

@@ -133,3 +133,32 @@ TEST(HostStdin, AScriptOnStandardInputRunsLineByLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Host, ReadableOutputSpellsOutTheCommandsAndShowsTheRemarks) {
+    TempDir dir;
+    const HostRun raw = RunHost(dir, "say hello\nframes 3\nkey back\n");
+    EXPECT_EQ(raw.out, "@analytics_page@\tcompany\n@analytics_page@\tmain\n@cmd@\texit\n") << "say is for people";
+    const HostRun run = RunHost(dir,
+                                "say Two screens, then out  # a remark\n"
+                                "frames 3\nexpect @analytics_page@\\tmain\n"
+                                "tap 240 40\n"  // review: the game's store page
+                                "tap 240 140\nframes 2\ntap 80 150\nframes 2\nkey back\nframes 2\nkey back\nframes 2\n"
+                                "key back\n",
+                                "--readable");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "  screen  company splash\n"
+              "Two screens, then out\n"
+              "  screen  main menu\n"
+              "  store   the game's page in the platform's store (self)\n"
+              "  screen  save slots\n"
+              "  event   record Normal: Record=1, Battle=0, Jewel=0, EarnJewel=0, Kill=0, BuyCount=0, Playtime=0:00:00\n"
+              "  screen  world map\n"
+              "  screen  save slots\n"
+              "  screen  main menu\n"
+              "  exit    the application quits\n");
+}
+
+}  // namespace
