@@ -83,8 +83,8 @@ void BattleScene::Init(const char* mapFile) {
         return;
     }
     if (m_param.battle == 1 && CGData::Instance().GetLevel() == 0)
-        m_helpBox.reset(new HelpBox("help", this, BoxCallback(this, &BattleScene::OnHelpClick), nullptr, nullptr,
-                                    kHelpDim));
+        m_helpBox = std::make_unique<HelpBox>("help", this, BoxCallback(this, &BattleScene::OnHelpClick), nullptr,
+                                              nullptr, kHelpDim);
     else
         OnHelpClick(nullptr, 0);
     CEnergyPool::Instance().Start();

@@ -83,8 +83,8 @@ void BattleScene::CreateWave() {
         return;
     }
     CGData::Instance().SetWave(CGData::Instance().GetWave() + 1);
-    m_wavePreview.reset();
-    m_wavePreview.reset(new WavePreview(m_owner, BoxCallback(this, &BattleScene::OnWaveInfoClick), m_wave));
+    m_wavePreview.reset();  // the old preview leaves the screen before the new one is built
+    m_wavePreview = std::make_unique<WavePreview>(m_owner, BoxCallback(this, &BattleScene::OnWaveInfoClick), m_wave);
     ShowEntryMark();
     CEnergyPool::Instance().Pause();
 }

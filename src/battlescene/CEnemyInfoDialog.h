@@ -13,6 +13,15 @@
 // How long a wave preview holds the battle, in seconds of frame time.
 constexpr float kPreviewHold = 6.0f;
 
+// The preview's layout: a row a group, its picture left of its count.
+namespace preview {
+constexpr int kGroupsShown = 2;
+constexpr float kRowStep = 80, kTopInset = 10;
+constexpr float kPictureX = 80, kCountX = 180;
+constexpr int kCountSize = 20;
+constexpr float kFrameSeconds = 0.2f;
+}  // namespace preview
+
 template <typename Callback>
 class CEnemyInfoDialog : public CTapMessageBox<Callback> {
 public:
@@ -21,7 +30,8 @@ public:
         : CTapMessageBox<Callback>("messagebox", parent, callback, nullptr, nullptr, 0), m_wave(wave) {
         const auto& groups = wave->GetGroupInfos();
         const float h = this->GetPanelRect().size.height;
-        for (int k = 1; k <= 2 && k <= static_cast<int>(groups.size()); ++k) ShowGroup(groups[k - 1], k, h);
+        for (int k = 1; k <= preview::kGroupsShown && k <= static_cast<int>(groups.size()); ++k)
+            ShowGroup(groups[k - 1], k, h);
     }
 
     // Taking itself off the screen ends the hold.
@@ -30,7 +40,7 @@ public:
     using CMessageBox<Callback>::GetLabels;
     const CWave* GetWave() const { return m_wave; }
     // The picture of group k (0 or 1); null where there is none or its frame is missing.
-    eng::Sprite* GetSprite(int k) const { return k == 0 || k == 1 ? m_sprites[k] : nullptr; }
+    eng::Sprite* GetSprite(int k) const { return k >= 0 && k < preview::kGroupsShown ? m_sprites[k] : nullptr; }
     // Seconds of frame time the preview has been up.
     float GetTimer() const { return m_timer; }
     void SetTimer(float seconds) { m_timer = seconds; }
@@ -38,17 +48,17 @@ public:
 private:
     // Group k's picture (looping its right-facing frames) and "X " + count, on row k of the panel.
     void ShowGroup(const GroupInfo& group, int k, float h) {
-        const float y = h - 80.0f * k - 10.0f;
-        eng::Sprite* sprite = this->AddSprite(group.name + "_r_1", {80, y});
+        const float y = h - preview::kRowStep * static_cast<float>(k) - preview::kTopInset;
+        eng::Sprite* sprite = this->AddSprite(group.name + "_r_1", {preview::kPictureX, y});
         if (sprite) {
             eng::FrameList* frames = CFrameMgr::Instance().GetFrames(group.name + "_r_");
-            sprite->runAction(eng::RepeatForever::create(eng::Animate::create(frames, 0.2f)));
+            sprite->runAction(eng::RepeatForever::create(eng::Animate::create(frames, preview::kFrameSeconds)));
         }
         m_sprites[k - 1] = sprite;
-        this->AddLabel(("X " + std::to_string(group.count)).c_str(), {180, y}, true, 20);
+        this->AddLabel(("X " + std::to_string(group.count)).c_str(), {preview::kCountX, y}, true, preview::kCountSize);
     }
 
     const CWave* m_wave;
-    eng::Sprite* m_sprites[2] = {nullptr, nullptr};
+    eng::Sprite* m_sprites[preview::kGroupsShown] = {};
     float m_timer = 0;
 };

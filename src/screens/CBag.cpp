@@ -11,6 +11,7 @@
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "ui/CMenuItemFrame.h"
+#include "ui/ChildNodes.h"
 
 namespace {
 // The cell grid in the bag's own space (origin at its lower-left corner).
@@ -19,9 +20,6 @@ constexpr int kCellWidth = 53, kCellHeight = 54;
 constexpr float kIconLeft = 31, kIconTop = 223;  // the middle of the top-left cell
 const eng::Point kPrePoint{28, 15}, kNextPoint{358, 15}, kWalletPoint{170, 15};
 constexpr int kStates = 3;
-
-// The item of an id; null for an empty cell and for an id the item table does not name.
-const Item* ItemOf(uint16_t id) { return id == 0 ? nullptr : CItemData::Instance().GetItem(id); }
 }  // namespace
 
 CBag* CBag::bagWithSpriteFrameName(const char* frameName) {
@@ -39,6 +37,9 @@ CBag* CBag::bagWithSpriteFrame(eng::SpriteFrame* frame) {
 }
 
 void CBag::Build() {
+    m_menu = eng::Menu::create();
+    addChild(m_menu, 0);
+    m_menu->setPosition(0, 0);
     m_preButton = AddMenuItem("platform_pre", this, eng::menuHandler(&CBag::OnPre), kPrePoint, kStates);
     m_nextButton = AddMenuItem("platform_next", this, eng::menuHandler(&CBag::OnNext), kNextPoint, kStates);
     m_wallet = CMoneyInfo::Node();
@@ -55,23 +56,13 @@ CBag::~CBag() { CGData::Instance().Leave(this); }
 CMenuItemFrame* CBag::AddMenuItem(const char* frameName, eng::Object* target, eng::MenuHandler selector,
                                   const eng::Point& point, int states) {
     CMenuItemFrame* item = CMenuItemFrame::itemFromNormalFrame(frameName, target, selector, states);
-    if (!m_menu) {
-        m_menu = eng::Menu::createWithItem(item);
-        addChild(m_menu, 0);
-        m_menu->setPosition(0, 0);
-    } else {
-        m_menu->addChild(item, 0);
-    }
+    m_menu->addChild(item, 0);
     item->setPosition(point);
     return item;
 }
 
 eng::Sprite* CBag::AddSprite(const char* frameName, const eng::Point& point, eng::Node* parent) {
-    eng::Sprite* sprite = eng::Sprite::createWithFrame(CFrameMgr::Instance().GetFrame(frameName ? frameName : ""));
-    if (!sprite) return nullptr;
-    (parent ? parent : this)->addChild(sprite, 0);
-    sprite->setPosition(point);
-    return sprite;
+    return AddFrameSprite(parent ? parent : this, frameName, point);
 }
 
 void CBag::Update(const std::vector<uint16_t>& items) {
@@ -96,7 +87,7 @@ void CBag::ShowShop() {
         for (int c = 0; c < kColumns; ++c) {
             const int cell = r * kColumns + c;
             eng::Sprite*& icon = m_icons[cell];
-            const Item* item = ItemOf(m_pageItems[cell]);
+            const Item* item = CItemData::Instance().GetItem(m_pageItems[cell]);
             if (!item) {
                 if (icon) icon->setVisible(false);
             } else if (icon) {

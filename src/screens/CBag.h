@@ -53,7 +53,7 @@ public:
 
 private:
     CBag() = default;
-    // Builds the buttons and the wallet and joins the live game values.
+    // Builds the menu with its buttons and the wallet and joins the live game values.
     void Build();
     void CheckPreAndNextBtn();
     // Shows the list from index first on the page.

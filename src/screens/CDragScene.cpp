@@ -15,11 +15,12 @@
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 #include "engine/TouchDispatcher.h"
-#include "rules/CItemData.h"
+#include "screens/ItemScreen.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "ui/CItemInfoBoard.h"
 #include "ui/CMenuItemFrame.h"
+#include "ui/ChildNodes.h"
 
 namespace {
 // The grid of the page in design space.
@@ -29,13 +30,6 @@ constexpr float kHold = 40;  // the held icon stands this far above the finger
 constexpr float kLabelSize = 11;
 constexpr int kStates = 3;
 const eng::Point kLeftBoard{120, 160}, kRightBoard{360, 160};
-
-// The item of a bag entry; null outside the bag, for an empty entry or an id the table does not name.
-const Item* EntryItem(int entry) {
-    if (entry < 0 || entry >= CItems::kCells) return nullptr;
-    const uint16_t id = CGStorageData::Instance().items[entry];
-    return id == 0 ? nullptr : CItemData::Instance().GetItem(id);
-}
 }  // namespace
 
 CDragScene::CDragScene(CSceneCallBack* owner) : m_owner(owner), m_batch(CFrameMgr::CloneSpriteBatchNode("char.png")) {
@@ -49,11 +43,10 @@ CDragScene::CDragScene(CSceneCallBack* owner) : m_owner(owner), m_batch(CFrameMg
     m_goldLabel = AddLabel({350, 30});
     m_jewelLabel = AddLabel({404, 30});
     ShowMoney();
-    m_preButton = CMenuItemFrame::itemFromNormalFrame("pre", this, &CDragScene::OnPre, kStates);
-    m_menu = eng::Menu::createWithItem(m_preButton);
+    m_menu = eng::Menu::create();
     addChild(m_menu, 0);
     m_menu->setPosition(0, 0);
-    m_preButton->setPosition(272, 234);
+    m_preButton = AddMenuItem("pre", this, eng::menuHandler(&CDragScene::OnPre), {272, 234}, kStates);
     m_preButton->setEnabled(false);
     m_nextButton = AddMenuItem("next", this, eng::menuHandler(&CDragScene::OnNext), {434, 234}, kStates);
     AddMenuItem("close", this, eng::menuHandler(&CDragScene::OnClose), {20, 295}, kStates);
@@ -70,12 +63,8 @@ CDragScene::~CDragScene() {
 }
 
 eng::Sprite* CDragScene::AddSprite(const char* name, const eng::Point& p, bool onBatch) {
-    eng::Sprite* sprite = eng::Sprite::createWithFrame(CFrameMgr::Instance().GetFrame(name ? name : ""));
-    if (!sprite) return nullptr;
     eng::Node* parent = onBatch && m_batch ? static_cast<eng::Node*>(m_batch.get()) : this;
-    parent->addChild(sprite, 0);
-    sprite->setPosition(p);
-    return sprite;
+    return AddFrameSprite(parent, name, p);
 }
 
 eng::TextLabel* CDragScene::AddLabel(const eng::Point& p) {
@@ -136,7 +125,7 @@ void CDragScene::ShowItems() {
         for (int c = 0; c < kColumns; ++c) {
             const int cell = r * kColumns + c;
             eng::Sprite*& icon = m_icons[cell];
-            const Item* item = EntryItem(ToRealItemPos(cell));
+            const Item* item = BagItem(ToRealItemPos(cell));
             if (!item) {
                 if (icon && icon->isVisible()) icon->setVisible(false);
             } else if (icon) {

@@ -20,6 +20,7 @@
 #include "screens/ItemScreen.h"
 #include "state/CGStorageData.h"
 #include "ui/CMenuItemFrame.h"
+#include "ui/ChildNodes.h"
 #include "ui/Help.h"
 
 namespace {
@@ -96,11 +97,8 @@ void CEquipScene::OnInventory(eng::Object*) { GetOwner()->OnSceneEnd(this, SCENE
 
 eng::TextLabel* CEquipScene::AddLabel(const char* text, const eng::Point& point, int size, bool leftAnchored,
                                       const eng::Color3& colour) {
-    eng::TextLabel* label = eng::TextLabel::create(text ? text : "", "Arial", static_cast<float>(size));
-    label->setColor(colour);
+    eng::TextLabel* label = AddArialLabel(this, text, size, point, colour);
     if (leftAnchored) label->setAnchorPoint({0, 0.5f});
-    addChild(label, 0);
-    label->setPosition(point);
     return label;
 }
 
@@ -144,8 +142,7 @@ void CEquipScene::ShowEquipItems() {
             icon->setVisible(true);
             continue;
         }
-        const uint16_t id = unit->item[static_cast<size_t>(s)];
-        const Item* item = id == 0 ? nullptr : CItemData::Instance().GetItem(id);
+        const Item* item = CItemData::Instance().GetItem(unit->item[static_cast<size_t>(s)]);
         if (item) icon->setDisplayFrame(CFrameMgr::Instance().GetFrame(item->filename));
         icon->setVisible(item != nullptr);
     }
@@ -195,7 +192,6 @@ void CEquipScene::OpenDialog(const Item& item, const char* button) {
 }
 
 void CEquipScene::OnItemInfoClick(const std::string& name) {
-    EnableKindButtons(true);
     HideBag();
     if (name == "equipbtn")
         Equip(m_bagIndex, m_slotIndex);
@@ -259,8 +255,7 @@ void CEquipScene::touchEnded(eng::Touch*, eng::Event*) {
     m_slotIndex = s;
     const CEquipUnit* unit = ChosenUnit();
     if (!unit || s < 0 || s >= unit->GetOpenSlots()) return;
-    const uint16_t id = unit->item[static_cast<size_t>(s)];
-    if (const Item* item = id == 0 ? nullptr : CItemData::Instance().GetItem(id))
+    if (const Item* item = CItemData::Instance().GetItem(unit->item[static_cast<size_t>(s)]))
         OpenDialog(*item, "unequipbtn");
     else
         ShowBag();

@@ -56,20 +56,25 @@ CInAppProxy::CInAppProxy() {
         float price;
         int jewel;
     } packs[] = {{0.99f, 40}, {1.99f, 100}, {3.99f, 250}, {9.99f, 800}, {19.99f, 2000}};
-    for (int i = 0; i < 5; ++i) AddProduct(Pack(i + 1, packs[i].price, packs[i].jewel));
+    int digit = 0;
+    for (const auto& pack : packs) AddProduct(Pack(++digit, pack.price, pack.jewel));
 }
 
 void CInAppProxy::Listen() { eng::PurchaseManager::shared().registerListener(this); }
 
+std::vector<ProductInfo>::const_iterator CInAppProxy::FindProduct(const std::string& id) const {
+    return std::find_if(m_products.begin(), m_products.end(), [&](const ProductInfo& p) { return p.id == id; });
+}
+
 const ProductInfo* CInAppProxy::GetProduct(const std::string& id) const {
-    auto it = std::find_if(m_products.begin(), m_products.end(), [&](const ProductInfo& p) { return p.id == id; });
+    const auto it = FindProduct(id);
     return it == m_products.end() ? nullptr : &*it;
 }
 
 void CInAppProxy::AddProduct(const ProductInfo& product) { m_products.push_back(product); }
 
 void CInAppProxy::DeleteProduct(const std::string& id) {
-    auto it = std::find_if(m_products.begin(), m_products.end(), [&](const ProductInfo& p) { return p.id == id; });
+    const auto it = FindProduct(id);
     if (it != m_products.end()) m_products.erase(it);
 }
 

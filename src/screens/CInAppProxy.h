@@ -61,6 +61,8 @@ private:
     bool GrantReview();
     // 300 gold once a day; false when the stored day is today's.
     bool GrantFreeGold();
+    // The first product with the id, or the end of the list.
+    std::vector<ProductInfo>::const_iterator FindProduct(const std::string& id) const;
     // Takes one waiting request of the product; false when none waits.
     bool TakeWaiting(const std::string& id);
 

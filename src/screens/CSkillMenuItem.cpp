@@ -1,9 +1,9 @@
 #include "screens/CSkillMenuItem.h"
 
-#include "core/CFrameMgr.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 #include "state/CGameData.h"
+#include "ui/ChildNodes.h"
 
 namespace {
 constexpr int kStates = 3;
@@ -55,17 +55,9 @@ void CSkillMenuItem::Select(bool on) {
 
 eng::TextLabel* CSkillMenuItem::AddLabel(const char* text, int size, const eng::Point& point,
                                          const eng::Color3& colour) {
-    eng::TextLabel* label = eng::TextLabel::create(text ? text : "", "Arial", static_cast<float>(size));
-    addChild(label, 0);
-    label->setPosition(point);
-    label->setColor(colour);
-    return label;
+    return AddArialLabel(this, text, size, point, colour);
 }
 
 eng::Sprite* CSkillMenuItem::AddSprite(const char* frameName, const eng::Point& point) {
-    eng::Sprite* sprite = eng::Sprite::createWithFrame(CFrameMgr::Instance().GetFrame(frameName ? frameName : ""));
-    if (!sprite) return nullptr;
-    addChild(sprite, 0);
-    sprite->setPosition(point);
-    return sprite;
+    return AddFrameSprite(this, frameName, point);
 }

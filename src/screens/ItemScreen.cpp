@@ -14,6 +14,5 @@ CBag* AddItemBag(eng::Node* parent, const eng::Point& point, int z) {
 
 const Item* BagItem(int cell) {
     if (cell < 0 || cell >= CItems::kCells) return nullptr;
-    const uint16_t id = CGStorageData::Instance().items[cell];
-    return id == 0 ? nullptr : CItemData::Instance().GetItem(id);
+    return CItemData::Instance().GetItem(CGStorageData::Instance().items[cell]);
 }

@@ -41,7 +41,7 @@ public:
     eng::Sprite* GetJewelIcon() const { return m_jewelIcon; }
 
 private:
-    // Adds a price picture and its label to the panel; a missing frame leaves the picture out.
+    // Adds the price pictures and their labels to the panel; a missing frame gives an empty picture.
     void AddPrices(const Item& item);
 
     eng::Node* m_parent;

@@ -10,7 +10,6 @@
 #include "battlescene/BattleEnd.h"
 #include "battlescene/CBattleCallBack.h"
 #include "battlescene/CVictoryDialog.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TouchDriver.h"
 #include "ui/CInfoDialog.h"
 #include "util/Random48.h"
@@ -116,8 +115,6 @@ class BattleEnding : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        for (const char* sheet : {"char.plist", "magic.plist", "shop.plist"})
-            eng::SpriteFrameCache::shared().addSheet(sheet);
         CGStorageData::Instance().SetFileName("Save1.dat");
         Script().clear();
         Draws() = 0;

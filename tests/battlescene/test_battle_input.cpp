@@ -195,7 +195,9 @@ TEST_F(BattleInput, TheControlBarsButtonsPauseSpeedUpAndAskBeforeLeaving) {
     EXPECT_TRUE(eng::Director::shared().isPaused());
     EXPECT_FALSE(CSceneMgr::Instance().GetRunFlag());
     EXPECT_EQ(bar.GetItem(1)->GetIndex(), 1);
-    touches.began(0, {60, 20});  // lifted on the speed button: nothing
+    touches.began(0, {60, 20});  // over the map and lifted on the speed button: nothing
+    touches.moved(0, {240, 200});
+    EXPECT_EQ(TouchHelper::GetOffset(), eng::Point(0, 0)) << "a touch begun on a button never scrolls";
     touches.ended(0, {100, 20});
     EXPECT_TRUE(eng::Director::shared().isPaused());
     touches.tap({60, 20});

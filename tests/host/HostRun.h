@@ -10,6 +10,14 @@
 
 #include "support/TempDir.h"
 
+// The whole text of a file; empty when it cannot be read.
+inline std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 struct HostRun {
     int code = -1;
     std::string out, err;
@@ -23,21 +31,12 @@ inline HostRun RunHost(const TempDir& dir, const std::string& script, const std:
     HostRun run;
     const int status = std::system(cmd.c_str());
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto slurp = [](const std::string& path) {
-        std::ifstream in(path);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    run.out = slurp(dir.File("out"));
-    run.err = slurp(dir.File("err"));
+    run.out = FileText(dir.File("out"));
+    run.err = FileText(dir.File("err"));
     return run;
 }
 
 // The text of a script in tests/host/scripts/.
 inline std::string ScriptText(const std::string& name) {
-    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return FileText(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/" + name);
 }

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "HostRun.h"
@@ -11,13 +9,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-std::string Script(const std::string& name) {
-    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(HostItemScreens, BuyEquipDropAndUpgradeReachTheSlotFile) {
     TempDir dir;
@@ -30,7 +21,7 @@ TEST(HostItemScreens, BuyEquipDropAndUpgradeReachTheSlotFile) {
         save.items[0] = 9;  // Lucky Charm
         ASSERT_TRUE(save.SetDirty(true));
     }
-    const std::string script = Script("item_screens.txt");
+    const std::string script = ScriptText("item_screens.txt");
     ASSERT_FALSE(script.empty());
     const HostRun run = RunHost(dir, script);
     ASSERT_EQ(run.code, 0) << run.err << run.out;

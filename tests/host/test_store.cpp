@@ -1,8 +1,6 @@
 // The in-app store over the world map, walked by td-host and checked by its output and the slot file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "HostRun.h"
@@ -14,10 +12,7 @@ namespace {
 
 // The script with every "PACKAGE" replaced by the package identifier.
 std::string StoreScript(const std::string& package) {
-    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/store.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string script = text.str();
+    std::string script = ScriptText("store.txt");
     for (size_t at = script.find("PACKAGE"); at != std::string::npos; at = script.find("PACKAGE", at + package.size()))
         script.replace(at, 7, package);
     return script;
