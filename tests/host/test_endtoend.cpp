@@ -21,10 +21,7 @@ constexpr const char* kDefaultPackage = "org.td.defence";
 
 // A script of host/scripts, its default package identifier replaced by the build's.
 std::string HostScript(const std::string& name) {
-    std::ifstream in(std::string(TD_SOURCE_DIR) + "/host/scripts/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string script = text.str();
+    std::string script = FileText(std::string(TD_SOURCE_DIR) + "/host/scripts/" + name);
     const std::string package = GetPackageId();
     const std::string from = kDefaultPackage;
     for (size_t at = script.find(from); at != std::string::npos; at = script.find(from, at + package.size()))
