@@ -62,10 +62,11 @@ TEST(HostEndToEnd, TheWholeGamePlaysThroughAndItsProgressIsSaved) {
     EXPECT_FALSE(results.IsComplete(3, 0));
     EXPECT_EQ(results.At(0).lifeLost, 0) << "battle 1 won without a life lost";
     EXPECT_GT(results.At(0).endlessWave, 0) << "the endless battle is stored";
+    EXPECT_EQ(slot.gameData.skill[0], 1) << "estates to level 1";
     EXPECT_EQ(slot.gameData.skill[6], 1) << "flame learned";
     EXPECT_EQ(slot.purchase.purchased, 1);
     EXPECT_EQ(slot.statistics.itemsBought, 1);
-    EXPECT_GE(slot.money.jewel, 40 + 14 - 8 - 5) << "the pack and battle 1's jewels, less the shop and the skill";
+    EXPECT_GE(slot.money.jewel, 40 + 19 - 8 - 5 - 5) << "the pack and battle 1's jewels, less the shop and the skills";
     for (uint16_t id : slot.equip[0].item) EXPECT_EQ(id, 0) << "equipped and taken off again";
     const std::vector<uint16_t> bag = slot.items.ToItems();
     EXPECT_NE(std::find(bag.begin(), bag.end(), 1), bag.end()) << "Iron Sights back in the bag";
