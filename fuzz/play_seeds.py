@@ -120,7 +120,7 @@ SEEDS = {
 }
 
 
-# Host scripts (host/scripts/NAME.txt) played as seeds: their expect and shot lines dropped.
+# Host scripts (host/scripts/NAME.txt) played as seeds: their expect, shot and say lines dropped.
 HOST_SEEDS = ("campaign", "interrupted")
 
 
@@ -129,7 +129,7 @@ def from_host_script(text):
     out = []
     for line in text.splitlines():
         words = line.split("#", 1)[0].split()
-        if not words or words[0] in ("expect", "shot"):
+        if not words or words[0] in ("expect", "shot", "say"):
             continue
         cmd, args = words[0], words[1:]
         if cmd == "wait":
