@@ -55,10 +55,7 @@ CBag::~CBag() { CGData::Instance().Leave(this); }
 
 CMenuItemFrame* CBag::AddMenuItem(const char* frameName, eng::Object* target, eng::MenuHandler selector,
                                   const eng::Point& point, int states) {
-    CMenuItemFrame* item = CMenuItemFrame::itemFromNormalFrame(frameName, target, selector, states);
-    m_menu->addChild(item, 0);
-    item->setPosition(point);
-    return item;
+    return AddFrameButton(m_menu, frameName, target, selector, point, states);
 }
 
 eng::Sprite* CBag::AddSprite(const char* frameName, const eng::Point& point, eng::Node* parent) {

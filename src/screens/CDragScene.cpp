@@ -77,10 +77,7 @@ eng::TextLabel* CDragScene::AddLabel(const eng::Point& p) {
 
 CMenuItemFrame* CDragScene::AddMenuItem(const char* name, eng::Object* target, eng::MenuHandler selector,
                                         const eng::Point& p, int states) {
-    CMenuItemFrame* item = CMenuItemFrame::itemFromNormalFrame(name, target, selector, states);
-    m_menu->addChild(item, 0);
-    item->setPosition(p);
-    return item;
+    return AddFrameButton(m_menu, name, target, selector, p, states);
 }
 
 void CDragScene::OnNext(eng::Object*) {

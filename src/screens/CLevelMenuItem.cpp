@@ -2,10 +2,9 @@
 
 #include <cstring>
 
-#include "core/CFrameMgr.h"
 #include "engine/Sprite.h"
-#include "engine/TextLabel.h"
 #include "screens/DifficultyColour.h"
+#include "ui/ChildNodes.h"
 
 namespace {
 
@@ -46,11 +45,7 @@ void CLevelMenuItem::Select(bool chosen) {
 }
 
 eng::Sprite* CLevelMenuItem::AddSprite(const char* name, const eng::Point& point) {
-    eng::Sprite* sprite = eng::Sprite::createWithFrame(CFrameMgr::Instance().GetFrame(name ? name : ""));
-    if (!sprite) return nullptr;
-    addChild(sprite, 0);
-    sprite->setPosition(point);
-    return sprite;
+    return AddFrameSprite(this, name, point);
 }
 
 void CLevelMenuItem::setEnabled(bool enabled) {
@@ -60,9 +55,5 @@ void CLevelMenuItem::setEnabled(bool enabled) {
 
 eng::TextLabel* CLevelMenuItem::AddLabel(const char* text, int size, const eng::Point& point,
                                          const eng::Color3& colour) {
-    eng::TextLabel* label = eng::TextLabel::create(text ? text : "", "Arial", static_cast<float>(size));
-    addChild(label, 0);
-    label->setPosition(point);
-    label->setColor(colour);
-    return label;
+    return AddArialLabel(this, text, size, point, colour);
 }

@@ -5,7 +5,6 @@
 
 #include "core/Adapt.h"
 #include "core/CAudio.h"
-#include "core/CFrameMgr.h"
 #include "core/WritablePath.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -14,6 +13,7 @@
 #include "screens/DifficultyColour.h"
 #include "screens/PlayTime.h"
 #include "state/CGStorageData.h"
+#include "ui/ChildNodes.h"
 
 namespace {
 
@@ -84,18 +84,14 @@ void CSaveDataMenuItem::AddChild(eng::Node* node, int z) {
 
 eng::TextLabel* CSaveDataMenuItem::AddLabel(const char* text, int size, const eng::Point& point,
                                             const eng::Color3& colour) {
-    eng::TextLabel* label = eng::TextLabel::create(text ? text : "", "Arial", static_cast<float>(size));
-    AddChild(label, 0);
-    label->setPosition(point);
-    label->setColor(colour);
+    eng::TextLabel* label = AddArialLabel(this, text, size, point, colour);
+    m_children.push_back(label);
     return label;
 }
 
 eng::Sprite* CSaveDataMenuItem::AddSprite(const char* name, const eng::Point& point) {
-    eng::Sprite* sprite = eng::Sprite::createWithFrame(CFrameMgr::Instance().GetFrame(name ? name : ""));
-    if (!sprite) return nullptr;
-    AddChild(sprite, 0);
-    sprite->setPosition(point);
+    eng::Sprite* sprite = AddFrameSprite(this, name, point);
+    if (sprite) m_children.push_back(sprite);
     return sprite;
 }
 

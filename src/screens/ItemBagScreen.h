@@ -18,19 +18,21 @@ public:
     // Deletes the dialog and removes its children with clean-up.
     ~ItemBagScreen() override;
 
-    // Takes touches on the bag's grid; a lifted finger on an item opens its dialog.
+    // Takes a touch that begins on the bag's grid and follows its finger; each screen's touchEnded opens the
+    // dialog of the item under the lifted finger.
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
     void touchMoved(eng::Touch* touch, eng::Event* event) override;
 
     CBag* GetBag() const { return m_bag; }
     // The last dialog, or null.
     CItemInfoDialog* GetDialog() const { return m_dialog.get(); }
+    // The bag position whose dialog was opened last; 0 before the first.
     int GetSelected() const { return m_selected; }
 
 protected:
     explicit ItemBagScreen(CSceneCallBack* owner);
 
-    // Places the bag of the screen and fills it with items.
+    // Places the item bag at the screens' bag point and fills it with items; none when its picture is missing.
     void AddBag(const std::vector<uint16_t>& items);
     // The bag position under the last touch point, or -1.
     int TouchedPos() const;

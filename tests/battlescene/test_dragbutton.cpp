@@ -13,7 +13,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchDriver.h"
 #include "state/CGData.h"
-#include "support/EngineTest.h"
+#include "support/RouterTest.h"
 #include "util/BindMember.h"
 
 namespace {
@@ -50,10 +50,12 @@ using SpellButton = CDragButton<Drop, Spell, Accept>;
 
 bool Same(const Globaldef::Point& a, const Globaldef::Point& b) { return a.x == b.x && a.y == b.y; }
 
-class DragButtonTest : public EngineTest {
+// On the router's fixture: the range circle asks the router for the running scene, and the router
+// built first in this program reads the game's tables from the assets.
+class DragButtonTest : public RouterTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        RouterTest::SetUp();
         CGData::Instance().Reset();
         TouchHelper::SetOffset({0, 0});
         for (const char* frame : {"t_gun1.png", "t_gun2.png", "t_gun_l_1.png", "t_gun_d_1.png", "t_spell1.png",
@@ -68,7 +70,7 @@ protected:
     void TearDown() override {
         CGData::Instance().Reset();
         TouchHelper::SetOffset({0, 0});
-        EngineTest::TearDown();
+        RouterTest::TearDown();
     }
     SoliderButton* Soldier() {
         auto* button = new SoliderButton(scene.get(), "t_gun", 2, 3, Drop(&target, &Target::OnDrop, 3), info,

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -39,4 +40,10 @@ inline HostRun RunHost(const TempDir& dir, const std::string& script, const std:
 // The text of a script in tests/host/scripts/.
 inline std::string ScriptText(const std::string& name) {
     return FileText(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/" + name);
+}
+
+// The first save slot's file in the data directory td-host is given; the directory is made.
+inline std::string FirstSlotPath(const TempDir& dir) {
+    std::filesystem::create_directories(dir.File("data"));
+    return dir.File("data") + "/Save1.dat";
 }

@@ -1,7 +1,6 @@
 // The shop, equipment, inventory and skill screens walked by td-host, checked by the slot file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "HostRun.h"
@@ -12,8 +11,7 @@ namespace {
 
 TEST(HostItemScreens, BuyEquipDropAndUpgradeReachTheSlotFile) {
     TempDir dir;
-    std::filesystem::create_directories(dir.File("data"));
-    const std::string slot = dir.File("data") + "/Save1.dat";
+    const std::string slot = FirstSlotPath(dir);
     {
         CGStorageData save;
         save.SetFullFileName(slot.c_str());

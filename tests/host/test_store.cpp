@@ -36,7 +36,7 @@ TEST(HostStore, APackBoughtOverTheWorldMapIsCreditedOnceAndTheMapStays) {
         << "one box; the store pops back to the map without a new page";
 
     CGStorageData slot;
-    slot.SetFullFileName(dir.File("data/Save1.dat").c_str());
+    slot.SetFullFileName(FirstSlotPath(dir).c_str());
     ASSERT_TRUE(slot.Load());
     EXPECT_EQ(slot.money.jewel, 40) << "credited once and written";
     EXPECT_EQ(slot.purchase.purchased, 1);
