@@ -330,6 +330,7 @@ TEST_F(Soldier, ItKeepsItsStarFramesWhenTheirSheetLeavesTheFrameCache) {
     const eng::Ref<eng::SpriteFrame> third(Star(2));
     ASSERT_TRUE(third);
     eng::SpriteFrameCache::shared().removeSheet("char.plist");
+    Step();  // the frame's autorelease pool lets go of the lists
     s.OnPropertyClick(nullptr, 3);
     EXPECT_TRUE(s.GetStarSprite()->isFrameDisplayed(third.get()));
 }
