@@ -112,7 +112,7 @@ private:
     fund::stshared_ptr<CItem> m_levelUpItem;
     std::vector<Globaldef::SoliderInfo> m_levels;
     eng::Ref<eng::Sprite> m_starSprite;
-    eng::FrameList* m_starFrames = nullptr;
+    eng::Ref<eng::FrameList> m_starFrames;  // held, so a removed sheet cannot pull them away
     int m_level = 1;
     bool m_sold = false;
     std::unique_ptr<UpgradeDialog> m_upgradeDialog;

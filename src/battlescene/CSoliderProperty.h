@@ -93,6 +93,8 @@ public:
     const std::vector<eng::TextLabel*>& GetLabels() const { return m_labels; }
 
 private:
+    // While shown: the closing hook, the panel off the parent, no more touches.
+    void Close();
     // The upgrade button shows while a next level exists and the money covers its price.
     void UpdateUpgradeButton();
     // A picture of level L calling selector at position.
@@ -150,10 +152,16 @@ CSoliderProperty<Callback>::CSoliderProperty(eng::Node* parent, Callback callbac
 
 template <typename Callback>
 CSoliderProperty<Callback>::~CSoliderProperty() {
+    Close();
+}
+
+template <typename Callback>
+void CSoliderProperty<Callback>::Close() {
     if (!m_shown) return;
     OnHide();
     m_panel->removeFromParent(true);
     eng::TouchDispatcher::shared().removeDelegate(this);
+    m_shown = false;
 }
 
 template <typename Callback>
@@ -348,11 +356,7 @@ void CSoliderProperty<Callback>::OnButton2(eng::Object*) {
 template <typename Callback>
 void CSoliderProperty<Callback>::OnButtonClose(eng::Object*) {
     CAudio::Instance().ButtonClick();
-    if (!m_shown) return;
-    OnHide();
-    m_panel->removeFromParent(true);
-    eng::TouchDispatcher::shared().removeDelegate(this);
-    m_shown = false;
+    Close();
 }
 
 template <typename Callback>

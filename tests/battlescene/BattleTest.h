@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/CSceneCallBack.h"
@@ -18,6 +17,7 @@
 #include "engine/TouchDriver.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "support/FileText.h"
 #include "support/RouterTest.h"
 
 class BattleTest : public RouterTest {
@@ -70,10 +70,7 @@ protected:
     }
     // A copy of battle 2's map with the given property lines in place of its own; its full path.
     std::string WriteMap(const std::string& name, const std::string& properties) {
-        std::ifstream in(std::string(TD_TEST_ASSET_DIR) + "/level2.tmx");
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string map = text.str();
+        std::string map = FileText(std::string(TD_TEST_ASSET_DIR) + "/level2.tmx");
         const size_t from = map.find("<properties>"), to = map.find("</properties>");
         map.replace(from, to - from, "<properties>" + properties);
         const std::string path = dir.File(name);

@@ -10,6 +10,7 @@
 #include "core/TouchHelper.h"
 #include "engine/DrawRecord.h"
 #include "engine/TouchDispatcher.h"
+#include "support/TouchBelow.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ struct Clicks {
 };
 using Callback = fund::BindMember0<Clicks, void (Clicks::*)()>;
 using PopupItem = CPropertyItem<Callback>;
-
-// Whatever lies under the pop-up: it takes every touch that reaches it, as the battle layer does.
-class Below : public eng::TouchDelegate {
-public:
-    Below() { eng::TouchDispatcher::shared().addDelegate(this, 0, true); }
-    bool touchBegan(eng::Touch*, eng::Event*) override { return ++seen, true; }
-    int seen = 0;
-};
 
 const eng::Color4 kBlue{0, 64, 192, 128};
 
@@ -161,7 +154,7 @@ TEST_F(Popup, RecolouringKeepsTheAlphaAndResizingRedrawsTheCircle) {
 }
 
 TEST_F(Popup, ATapInsideTheSquareIsTakenAndClosesWithoutAClick) {
-    Below below;
+    TouchBelow below;
     auto popup = Open({5, 4});
     touches.tap(At({7, 4}));  // two cells right: inside, on no item
     EXPECT_EQ(below.seen, 0);
@@ -171,7 +164,7 @@ TEST_F(Popup, ATapInsideTheSquareIsTakenAndClosesWithoutAClick) {
 }
 
 TEST_F(Popup, ATouchOutsideTheSquareClosesAtOnceAndGoesOnBelow) {
-    Below below;
+    TouchBelow below;
     auto popup = Open({5, 4});
     touches.began(0, At({8, 4}));
     EXPECT_FALSE(IsOpen(*popup));
@@ -194,7 +187,7 @@ TEST_F(Popup, ATapOnAnItemClicksItOnlyInItsFirstState) {
 }
 
 TEST_F(Popup, AShortRangeStillLeavesTheNeighbourCellsClickable) {
-    Below below;
+    TouchBelow below;
     auto popup = Open({5, 4}, 2, 0.5f);
     EXPECT_TRUE(popup->GetLayer()->IsTouchIn({6, 5}));
     EXPECT_FALSE(popup->GetLayer()->IsTouchIn({7, 4}));

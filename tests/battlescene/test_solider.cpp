@@ -325,6 +325,16 @@ TEST_F(Soldier, UpgradingChangesFramesStarAndMoney) {
     EXPECT_EQ(s.GetLevel(), 7);
 }
 
+TEST_F(Soldier, ItKeepsItsStarFramesWhenTheirSheetLeavesTheFrameCache) {
+    CSolider& s = Deploy({5, 4});
+    const eng::Ref<eng::SpriteFrame> third(Star(2));
+    ASSERT_TRUE(third);
+    eng::SpriteFrameCache::shared().removeSheet("char.plist");
+    Step();  // the frame's autorelease pool lets go of the lists
+    s.OnPropertyClick(nullptr, 3);
+    EXPECT_TRUE(s.GetStarSprite()->isFrameDisplayed(third.get()));
+}
+
 TEST_F(Soldier, TheLevelUpItemIsLeftAloneOnTheNinthLevel) {
     CSolider& s = Deploy({5, 4});
     s.OnPropertyClick(nullptr, 8);

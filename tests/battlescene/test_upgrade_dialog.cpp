@@ -6,19 +6,11 @@
 #include "SoldierFixture.h"
 #include "battlescene/CSoliderProperty.h"
 #include "engine/TextLabel.h"
-#include "engine/TouchDispatcher.h"
+#include "support/TouchBelow.h"
 
 namespace {
 
 const eng::Color3 kWhite{255, 255, 255}, kGreen{0, 255, 0}, kRed{255, 0, 0};
-
-// Whatever lies under the dialog: it takes every touch that reaches it.
-class Below : public eng::TouchDelegate {
-public:
-    Below() { eng::TouchDispatcher::shared().addDelegate(this, 0, true); }
-    bool touchBegan(eng::Touch*, eng::Event*) override { return ++seen, true; }
-    int seen = 0;
-};
 
 class Dialog : public SoldierTest {
 protected:
@@ -201,7 +193,7 @@ TEST_F(Dialog, TheUpgradeChecksTheMoneyAgain) {
 }
 
 TEST_F(Dialog, NothingUnderTheDialogReactsNotEvenWhereAHiddenButtonIs) {
-    Below below;
+    TouchBelow below;
     auto& dialog = Open(1, 10);
     ASSERT_FALSE(dialog.GetUpgradeButton()->isVisible());
     Press(kUpgrade);
@@ -213,7 +205,7 @@ TEST_F(Dialog, NothingUnderTheDialogReactsNotEvenWhereAHiddenButtonIs) {
 }
 
 TEST_F(Dialog, ASecondFingerOnAButtonReachesNothingBelow) {
-    Below below;
+    TouchBelow below;
     auto& dialog = Open(1, 100);
     touches.began(1, Screen(kUpgrade));  // the dialog's menu follows this finger
     touches.began(2, Screen(kClose));
@@ -226,7 +218,7 @@ TEST_F(Dialog, ASecondFingerOnAButtonReachesNothingBelow) {
 }
 
 TEST_F(Dialog, ClosingTakesThePanelAwayAndTheSoldiersNextTickDeletesIt) {
-    Below below;
+    TouchBelow below;
     auto& dialog = Open(1, 100);
     wave.reset(new CWave(mapNode, Grid(), 0));
     soldier->SetWave(wave.get());

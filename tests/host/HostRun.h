@@ -6,18 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/FileText.h"
 #include "support/TempDir.h"
-
-// The whole text of a file; empty when it cannot be read.
-inline std::string FileText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct HostRun {
     int code = -1;

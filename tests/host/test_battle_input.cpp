@@ -1,9 +1,6 @@
 // Battle 2 played by td-host: deployment from the control bar, scrolling, a pop-up, pause, exit.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "HostRun.h"
@@ -15,8 +12,7 @@ namespace {
 
 TEST(HostBattleInput, BattleTwoDeploysTwoKindsScrollsOpensAPopupAndPauses) {
     TempDir dir;
-    std::filesystem::create_directories(dir.File("data"));
-    const std::string slot = dir.File("data") + "/Save1.dat";
+    const std::string slot = FirstSlotPath(dir);
     {
         // Battle 1 won, so the world map offers battle 2.
         CGStorageData save;
@@ -26,11 +22,9 @@ TEST(HostBattleInput, BattleTwoDeploysTwoKindsScrollsOpensAPopupAndPauses) {
         ASSERT_TRUE(save.battleResult.SetBattleResult(1, won));
         ASSERT_TRUE(save.SetDirty(true));
     }
-    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/battle_input.txt");
-    std::ostringstream script;
-    script << in.rdbuf();
-    ASSERT_FALSE(script.str().empty());
-    const HostRun run = RunHost(dir, script.str());
+    const std::string script = ScriptText("battle_input.txt");
+    ASSERT_FALSE(script.empty());
+    const HostRun run = RunHost(dir, script);
     EXPECT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_NE(run.out.find("@analytics_page@\tbattle\n"), std::string::npos) << run.out;
 }

@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include "HostRun.h"
@@ -13,18 +10,10 @@
 
 namespace {
 
-std::string Script(const std::string& name) {
-    std::ifstream in(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Slot 1: Normal complete, Nightmare battles 1 and 2 won, the given play time.
 void WriteSlot(const TempDir& dir, int playSeconds) {
-    std::filesystem::create_directories(dir.File("data"));
     CGStorageData save;
-    save.SetFullFileName((dir.File("data") + "/Save1.dat").c_str());
+    save.SetFullFileName(FirstSlotPath(dir).c_str());
     for (int battle = 1; battle <= 7; ++battle) save.battleResult.At((battle - 1) * 3).score = 100;
     for (int battle = 1; battle <= 2; ++battle) save.battleResult.At((battle - 1) * 3 + 1).score = 100;
     save.statistics.playSeconds = playSeconds;
@@ -34,7 +23,7 @@ void WriteSlot(const TempDir& dir, int playSeconds) {
 TEST(HostCampaign, OptionsSlotsAndWorldMapThereAndBackWithTheKeys) {
     TempDir dir;
     WriteSlot(dir, 3600);
-    const HostRun run = RunHost(dir, Script("campaign_walk.txt"));
+    const HostRun run = RunHost(dir, ScriptText("campaign_walk.txt"));
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_EQ(run.out,
               "@analytics_page@\tcompany\n@analytics_page@\tmain\n@analytics_page@\tsavedata\n"
@@ -42,8 +31,7 @@ TEST(HostCampaign, OptionsSlotsAndWorldMapThereAndBackWithTheKeys) {
               "Playtime=1:00:00\n"
               "@analytics_page@\tmap\n@analytics_event@\tmap,review,2\n@analytics_page@\tsavedata\n"
               "@analytics_page@\tmain\n@cmd@\texit\n");
-    std::ifstream in(dir.File("data") + "/options.dat", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("\0\0", 2))
+    EXPECT_EQ(FileText(dir.File("data") + "/options.dat"), std::string("\0\0", 2))
         << "music off by \"ok\", sound off by the quit";
     CGStorageData read;
     read.SetFullFileName((dir.File("data") + "/Save1.dat").c_str());
@@ -57,7 +45,7 @@ TEST(HostCampaign, TheCarouselOrADifficultyButtonChoosesTheBattle) {
     for (const char* script : {"campaign_carousel.txt", "campaign_difficulty.txt"}) {
         TempDir dir;
         WriteSlot(dir, 0);
-        const HostRun run = RunHost(dir, Script(script));
+        const HostRun run = RunHost(dir, ScriptText(script));
         ASSERT_EQ(run.code, 0) << script << run.err << run.out;
         EXPECT_EQ(run.out.substr(run.out.find("@analytics_page@\tmap")), "@analytics_page@\tmap\n@analytics_page@\tbattle\n")
             << script;

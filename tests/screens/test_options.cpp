@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "screens/CMainScene.h"
 #include "screens/COptionDialog.h"
+#include "support/FileText.h"
 
 namespace {
 
@@ -28,10 +27,7 @@ protected:
         return dynamic_cast<COptionDialog<MainBoxCallback>*>(menu->GetDialog());
     }
     // The bytes of "options.dat", empty when it is missing.
-    std::string File() const {
-        std::ifstream in(dir.File("options.dat"), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string File() const { return FileText(dir.File("options.dat")); }
 };
 
 TEST_F(Options, MainMenuBuildsItsButtonsAndPlaysTheMenuMusic) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "screens/CSaveDataMenuItem.h"
 #include "screens/CSaveDataScene.h"
 #include "screens/PlayTime.h"
+#include "support/FileText.h"
 
 namespace {
 
@@ -21,11 +21,6 @@ constexpr float kSlotX[] = {80, 240, 400};
 constexpr float kSlotY = 150, kTrashDx = 40, kTrashY = 75;
 // The "messagebox" box (300 x 220) at rest: "ok" and "cancel".
 constexpr eng::Point kOk{175, 82}, kCancel{305, 82};
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class SaveSlots : public ScreenTest {
 protected:
@@ -109,7 +104,7 @@ TEST_F(SaveSlots, AnUnloadableSlotIsKeptAsABackupBeforeANewGame) {
     EXPECT_EQ(Sent("@analytics_event@"),
               (std::vector<std::string>{
                   "record,Normal,Record=1|Battle=0|Jewel=0|EarnJewel=0|Kill=0|BuyCount=0|Playtime=0:00:00"}));
-    EXPECT_EQ(Slurp(dir.File("Save1.dat.bak")), "not a saved game");
+    EXPECT_EQ(FileText(dir.File("Save1.dat.bak")), "not a saved game");
     CGStorageData written;
     written.SetFullFileName(slot.c_str());
     EXPECT_TRUE(written.Load()) << "the router wrote the new game";
