@@ -108,7 +108,42 @@ SEEDS = {
     "skill_upgrade": TO_MAP + f"tap {MAP_SKILL}\nframes 2\ntap {SKILL_ESTATES}\ntap {SKILL_BUTTON}\nframes 2\n"
                      f"purchase 0\nkey back\nframes 2\ntap {SKILL_BUTTON}\ntap 180 180\ntap 65 120\n"
                      f"tap {SKILL_BUTTON}\nkey back\nkey back\nframes 2\n",
+    # Battle 1: every kind dragged onto the map, pause, speed, a pop-up's upgrade dialog with its
+    # branch pictures, a sale, a scroll, a drag refused for its price, the exit box answered both ways.
+    "battle_controls": TO_MAP + f"tap {MAP_CLASSIC}\nframes 60\ntap 240 160\nframes 60\ntap 240 160\nframes 60\n"
+                       "drag 0 140 20 100 100\ndrag 0 180 20 220 180\ndrag 0 220 20 220 100\ndrag 0 260 20 300 140\n"
+                       "tap 60 20\nframes 30\ntap 60 20\ntap 100 20\nframes 300\ntap 460 260\nframes 40\n"
+                       "tap 220 140\ntap 260 140\nframes 2\ntap 190 110\ntap 290 110\ntap 170 63\ntap 310 63\n"
+                       "tap 460 260\nframes 40\ntap 100 140\ntap 60 140\nframes 2\ndrag 0 300 200 300 100\n"
+                       "drag 1 260 20 20 300\ntap 20 20\nframes 60\ntap 305 82\nframes 60\ntap 460 260\nframes 40\n"
+                       "tap 20 20\nframes 60\ntap 175 82\nframes 60\n",
 }
+
+
+# Host scripts (host/scripts/NAME.txt) played as seeds: their expect, shot and say lines dropped.
+HOST_SEEDS = ("campaign", "interrupted")
+
+
+def from_host_script(text):
+    """The seed script of a td-host script: the same touches, keys, frames and purchases."""
+    out = []
+    for line in text.splitlines():
+        words = line.split("#", 1)[0].split()
+        if not words or words[0] in ("expect", "shot", "say"):
+            continue
+        cmd, args = words[0], words[1:]
+        if cmd == "wait":
+            out.append(f"frames {max(1, round(float(args[0]) * 60))}")
+        elif cmd in ("down", "move", "up"):
+            finger = args[2] if len(args) > 2 else "0"
+            out.append(f"{cmd} {finger} {args[0]} {args[1]}")
+        elif cmd == "cancel":
+            out.append(f"cancel {args[0] if args else '0'}")
+        elif cmd == "purchase":
+            out.append(f"purchase {args[1]}")
+        else:
+            out.append(" ".join(words))
+    return "\n".join(out) + "\n"
 
 
 def point(words):
@@ -158,7 +193,12 @@ def encode(script):
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "fuzz_play")
     os.makedirs(folder, exist_ok=True)
-    for name, script in SEEDS.items():
+    seeds = dict(SEEDS)
+    scripts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "host", "scripts")
+    for name in HOST_SEEDS:
+        with open(os.path.join(scripts, name + ".txt")) as f:
+            seeds[name] = from_host_script(f.read())
+    for name, script in seeds.items():
         with open(os.path.join(folder, name), "wb") as f:
             f.write(encode(script))
 

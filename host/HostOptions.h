@@ -15,6 +15,7 @@ struct HostOptions {
     std::string freeEdition;  // the free edition's data directory; empty: the built one
     std::string shots;   // directory of screenshots; empty: none taken
     int every = 1;       // with shots: a picture every this many frames
+    bool readable = false;  // the command channel in words, with the script's say lines
     std::string script;  // empty: no script
     bool help = false;
 };

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "Readable.h"
 #include "app/NativeEntry.h"
 #include "core/Design.h"
 #include "engine/Application.h"
@@ -138,7 +139,7 @@ int HostRunner::Run(const std::vector<ScriptCommand>& commands) {
 
 void HostRunner::OnMessage(const std::string& title, const std::string& text) {
     const std::string line = title + "\t" + OneLine(text);
-    std::printf("%s\n", line.c_str());
+    std::printf("%s\n", m_options.readable ? ReadableMessage(title, text).c_str() : line.c_str());
     std::fflush(stdout);
     m_lines.push_back(line);
     if (title == "@cmd@" && text == "exit") m_exit = true;
@@ -178,6 +179,12 @@ bool HostRunner::Execute(const ScriptCommand& c) {
         case ScriptCommand::Purchase: eng::PurchaseManager::shared().deliver(c.text, c.result); break;
         case ScriptCommand::Expect: return Expect(c.text);
         case ScriptCommand::Shot: Shot(c.text); break;
+        case ScriptCommand::Say:
+            if (m_options.readable) {
+                std::printf("%s\n", c.text.c_str());
+                std::fflush(stdout);
+            }
+            break;
     }
     return true;
 }
@@ -201,8 +208,10 @@ void HostRunner::Shot(const std::string& name) {
 }
 
 bool HostRunner::Expect(const std::string& text) {
-    bool found = false;
-    for (size_t i = m_expectFrom; i < m_lines.size() && !found; ++i) found = m_lines[i].compare(0, text.size(), text) == 0;
-    m_expectFrom = m_lines.size();
-    return found;
+    for (size_t i = m_expectFrom; i < m_lines.size(); ++i) {
+        if (m_lines[i].compare(0, text.size(), text) != 0) continue;
+        m_expectFrom = i + 1;
+        return true;
+    }
+    return false;
 }

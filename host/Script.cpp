@@ -98,6 +98,11 @@ bool ParseLine(const std::string& line, const std::vector<std::string>& w, Scrip
         c.text = w[1];
         return IsShotName(c.text);
     }
+    if (cmd == "say") {
+        c.kind = ScriptCommand::Say;
+        c.text = Rest(line.substr(0, line.find('#')), cmd);
+        return true;
+    }
     if (cmd == "expect") {
         c.kind = ScriptCommand::Expect;
         c.text = Rest(line, cmd);

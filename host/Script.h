@@ -6,14 +6,14 @@
 
 struct ScriptCommand {
     enum Kind { Frames, Wait, Tap, Down, Move, Up, Cancel, KeyBack, KeyMenu, Background, Foreground, Surface,
-                Purchase, Expect, Shot };
+                Purchase, Expect, Shot, Say };
     Kind kind = Frames;
     int line = 0;       // 1-based line in the script
     double number = 0;  // frames or seconds
     float x = 0, y = 0; // a design point
     int id = 0;         // the touch id
     int result = 0;     // a purchase result
-    std::string text;   // a product id, the expected start of a line or a picture's name
+    std::string text;   // a product id, the expected start of a line, a picture's name or a remark
 };
 
 // Whether a picture name is safe as a file name in the shots directory: letters, digits, '-',

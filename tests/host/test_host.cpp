@@ -45,6 +45,12 @@ TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {
     HostRun run = RunHost(dir, "frames 3\nexpect @analytics_page@\tmain\nexpect @analytics_page@\tmain\n");
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+    // Lines printed in one stretch are checked in their order.
+    run = RunHost(dir, "frames 3\nexpect @analytics_page@\tcompany\nexpect @analytics_page@\tmain\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+    run = RunHost(dir, "frames 3\nexpect @analytics_page@\tmain\nexpect @analytics_page@\tcompany\n");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
 
     for (const char* bad : {"frames\n", "tap 1\n", "key home\n", "jump 3\n", "frames 2 3\n", "down 1 2 x\n"}) {
         run = RunHost(dir, std::string("frames 1\n") + bad);
@@ -124,6 +130,35 @@ TEST(HostStdin, AScriptOnStandardInputRunsLineByLine) {
     std::ofstream(dir.File("in.txt")) << "frames 1\nbogus\n";
     status = std::system(cmd.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Host, ReadableOutputSpellsOutTheCommandsAndShowsTheRemarks) {
+    TempDir dir;
+    const HostRun raw = RunHost(dir, "say hello\nframes 3\nkey back\n");
+    EXPECT_EQ(raw.out, "@analytics_page@\tcompany\n@analytics_page@\tmain\n@cmd@\texit\n") << "say is for people";
+    const HostRun run = RunHost(dir,
+                                "say Two screens, then out  # a remark\n"
+                                "frames 3\nexpect @analytics_page@\\tmain\n"
+                                "tap 240 40\n"  // review: the game's store page
+                                "tap 240 140\nframes 2\ntap 80 150\nframes 2\nkey back\nframes 2\nkey back\nframes 2\n"
+                                "key back\n",
+                                "--readable");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "  screen  company splash\n"
+              "Two screens, then out\n"
+              "  screen  main menu\n"
+              "  store   the game's page in the platform's store (self)\n"
+              "  screen  save slots\n"
+              "  event   record Normal: Record=1, Battle=0, Jewel=0, EarnJewel=0, Kill=0, BuyCount=0, Playtime=0:00:00\n"
+              "  screen  world map\n"
+              "  screen  save slots\n"
+              "  screen  main menu\n"
+              "  exit    the application quits\n");
 }
 
 }  // namespace

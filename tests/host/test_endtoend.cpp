@@ -1,0 +1,120 @@
+// The campaign played by td-host from a fresh data directory, checked by its expect lines, by
+// what it printed and by the slot and options files it left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostRun.h"
+#include "screens/StorePackage.h"
+#include "state/CGStorageData.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr const char* kDefaultPackage = "org.td.defence";
+
+// A script of host/scripts, its default package identifier replaced by the build's.
+std::string HostScript(const std::string& name) {
+    std::string script = FileText(std::string(TD_SOURCE_DIR) + "/host/scripts/" + name);
+    const std::string package = GetPackageId();
+    const std::string from = kDefaultPackage;
+    for (size_t at = script.find(from); at != std::string::npos; at = script.find(from, at + package.size()))
+        script.replace(at, from.size(), package);
+    return script;
+}
+
+std::vector<std::string> Lines(const std::string& text, const std::string& start) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, start.size(), start) == 0) lines.push_back(line);
+    return lines;
+}
+
+TEST(HostEndToEnd, TheWholeGamePlaysThroughAndItsProgressIsSaved) {
+    TempDir dir;
+    const std::string script = HostScript("campaign.txt");
+    ASSERT_FALSE(script.empty());
+    const HostRun run = RunHost(dir, script);
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_EQ(run.err, "") << "no asset file is missing";
+
+    EXPECT_EQ(Lines(run.out, "@analytics_page@\tbattle").size(), 3u);
+    const std::vector<std::string> battles = Lines(run.out, "@analytics_event@\tbattle,");
+    ASSERT_EQ(battles.size(), 3u);
+    EXPECT_NE(battles[0].find("classic,battle=1|level=0|wave=6|life=20|"), std::string::npos) << battles[0];
+    EXPECT_NE(battles[1].find("classic,battle=2|level=0|wave=8|"), std::string::npos) << battles[1];
+    EXPECT_NE(battles[2].find("endless,battle=1|level=0|"), std::string::npos) << battles[2];
+    EXPECT_NE(battles[2].find("|life=0|"), std::string::npos) << battles[2];
+
+    CGStorageData slot;
+    slot.SetFullFileName(dir.File("data/Save1.dat").c_str());
+    ASSERT_TRUE(slot.Load());
+    const CBattleResult& results = slot.battleResult;
+    EXPECT_TRUE(results.IsComplete(1, 0));
+    EXPECT_TRUE(results.IsComplete(2, 0));
+    EXPECT_FALSE(results.IsComplete(3, 0));
+    EXPECT_EQ(results.At(0).lifeLost, 0) << "battle 1 won without a life lost";
+    EXPECT_GT(results.At(0).endlessWave, 0) << "the endless battle is stored";
+    EXPECT_EQ(slot.gameData.skill[0], 1) << "estates to level 1";
+    EXPECT_EQ(slot.gameData.skill[6], 1) << "flame learned";
+    EXPECT_EQ(slot.purchase.purchased, 1);
+    EXPECT_EQ(slot.statistics.itemsBought, 1);
+    EXPECT_GE(slot.money.jewel, 40 + 19 - 8 - 5 - 5) << "the pack and battle 1's jewels, less the shop and the skills";
+    for (uint16_t id : slot.equip[0].item) EXPECT_EQ(id, 0) << "equipped and taken off again";
+    const std::vector<uint16_t> bag = slot.items.ToItems();
+    EXPECT_NE(std::find(bag.begin(), bag.end(), 1), bag.end()) << "Iron Sights back in the bag";
+
+    std::ifstream options(dir.File("data/options.dat"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(options)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, std::string("\1\1", 2)) << "toggled off and on, written by the dialog's ok";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostEndToEnd, ACancelledBattleAndOneLeftInTheBackgroundLoseNothing) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("data"));
+    const std::string file = dir.File("data/Save1.dat");
+    {
+        CGStorageData save;
+        save.SetFullFileName(file.c_str());
+        save.battleResult.At(0) = BattleResult{500, 0, 0, 0};  // battle 1 won at Normal
+        save.money.jewel = 30;
+        save.statistics.killed = 7;
+        save.items[0] = 9;  // Lucky Charm
+        ASSERT_TRUE(save.SetDirty(true));
+    }
+
+    const HostRun run = RunHost(dir, HostScript("interrupted.txt"));
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    const std::vector<std::string> battles = Lines(run.out, "@analytics_event@\tbattle,");
+    ASSERT_EQ(battles.size(), 1u) << "only the cancelled battle ended";
+    EXPECT_NE(battles[0].find("|jewel=0|Cancel=1"), std::string::npos) << battles[0];
+
+    CGStorageData slot;
+    slot.SetFullFileName(file.c_str());
+    ASSERT_TRUE(slot.Load());
+    EXPECT_EQ(slot.battleResult.At(0).score, 500) << "the earlier win is kept";
+    EXPECT_FALSE(slot.battleResult.IsComplete(2, 0)) << "neither battle 2 is stored";
+    EXPECT_EQ(slot.money.jewel, 30) << "a cancelled battle credits nothing";
+    EXPECT_EQ(slot.items[0], 9);
+    const std::vector<std::string> records = Lines(run.out, "@analytics_event@\trecord,");
+    ASSERT_EQ(records.size(), 2u);
+    const size_t kill = records[1].find("|Kill=");
+    ASSERT_NE(kill, std::string::npos) << records[1];
+    const int killsAfterTheCancel = std::stoi(records[1].substr(kill + 6));
+    EXPECT_GE(killsAfterTheCancel, 7);
+    EXPECT_GT(slot.statistics.killed, killsAfterTheCancel) << "the kills up to the background reached the file";
+    EXPECT_GT(slot.statistics.playSeconds, 0);
+}
+
+}  // namespace
