@@ -12,6 +12,7 @@
 #include "engine/DrawRecord.h"
 #include "engine/FileUtils.h"
 #include "engine/FreeTypeMetrics.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
@@ -66,6 +67,51 @@ void line(Image& out, Point a, Point b, Color4 c) {
     }
 }
 
+// A fixed number in [-1, 1] for particle `k`'s variance number `j`: shots of a frame repeat.
+float spread(int k, int j) {
+    uint32_t h = static_cast<uint32_t>(k) * 2654435761u ^ static_cast<uint32_t>(j + 1) * 40503u;
+    h ^= h >> 15, h *= 2246822519u, h ^= h >> 13, h *= 3266489917u, h ^= h >> 16;
+    return static_cast<float>(h % 20001u) / 10000.0f - 1.0f;
+}
+
+uint8_t unit(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// The particles an emitter has alive at its age, each born at a steady rate from the emission's
+// start and moving from birth without a per-frame state: the texture at the particle's size, tinted
+// by its colour, in the emitter's space.
+template <class Draw>
+void eachParticle(const ParticleEmitter& emitter, Draw draw) {
+    constexpr int kMostDrawn = 4000;
+    const ParticleParam& p = emitter.params();
+    const float age = emitter.age(), longest = p.life + std::fabs(p.lifeVar);
+    const float rate = p.emissionRate > 0 ? p.emissionRate : p.totalParticles / std::max(p.life, 1e-3f);
+    if (rate <= 0 || longest <= 0) return;
+    const float emitted = p.duration < 0 ? age : std::min(age, p.duration);
+    const int last = static_cast<int>(std::floor(emitted * rate));
+    const int first = std::max({0, static_cast<int>(std::floor((age - longest) * rate)), last - kMostDrawn});
+    for (int k = first; k <= last; ++k) {
+        const float life = p.life + p.lifeVar * spread(k, 0), t = age - k / rate;
+        if (life <= 0 || t < 0 || t >= life) continue;
+        const float u = t / life;
+        const float dir = (p.angle + p.angleVar * spread(k, 1)) * 3.14159265f / 180;
+        const float speed = p.speed + p.speedVar * spread(k, 2), reach = speed * t + p.radialAccel * t * t / 2;
+        const Point at{p.sourcePosition.x + p.positionVar.x * spread(k, 3) + std::cos(dir) * reach + p.gravity.x * t * t / 2,
+                       p.sourcePosition.y + p.positionVar.y * spread(k, 4) + std::sin(dir) * reach + p.gravity.y * t * t / 2};
+        const float start = p.startSize + p.startSizeVar * spread(k, 5);
+        const float end = p.endSize < 0 ? start : p.endSize + p.endSizeVar * spread(k, 6);
+        auto mix = [&](float a, float av, float b, float bv, int j) {
+            const float from = a + av * spread(k, j), to = b + bv * spread(k, j + 1);
+            return from + (to - from) * u;
+        };
+        const Color4 colour{unit(mix(p.startColor.r, p.startColorVar.r, p.endColor.r, p.endColorVar.r, 7)),
+                            unit(mix(p.startColor.g, p.startColorVar.g, p.endColor.g, p.endColorVar.g, 9)),
+                            unit(mix(p.startColor.b, p.startColorVar.b, p.endColor.b, p.endColorVar.b, 11)),
+                            unit(mix(p.startColor.a, p.startColorVar.a, p.endColor.a, p.endColorVar.a, 13))};
+        const float size = start + (end - start) * u;
+        if (size > 0 && colour.a > 0) draw(at, size, colour);
+    }
+}
+
 }  // namespace
 
 // FreeType faces by file, opened on first use; rasterises lines of text into coverage masks.
@@ -108,25 +154,28 @@ struct FrameShot::Fonts {
             else
                 lines.back().push_back(ch);
         }
+        // Unhinted advances, as the label was measured: the line fills its box and no more.
+        const auto advance = [f] { return static_cast<float>(f->glyph->linearHoriAdvance) / 65536.0f; };
         for (std::size_t n = 0; n < lines.size(); ++n) {
             const std::u32string text = decodeUtf8(lines[n]);
-            int width = 0;
+            float width = 0;
             for (char32_t c : text)
-                if (FT_Load_Char(f, c, FT_LOAD_DEFAULT) == 0) width += static_cast<int>(f->glyph->advance.x >> 6);
-            int penX = (w - width) / 2;
+                if (FT_Load_Char(f, c, FT_LOAD_NO_HINTING) == 0) width += advance();
+            float penX = (w - width) / 2;
             const int baseline = static_cast<int>(std::lround(n * lineHeight)) + ascender;
             for (char32_t c : text) {
-                if (FT_Load_Char(f, c, FT_LOAD_RENDER) != 0) continue;
+                if (FT_Load_Char(f, c, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) continue;
                 const FT_Bitmap& bm = f->glyph->bitmap;
+                const int originX = static_cast<int>(std::lround(penX));
                 for (unsigned row = 0; row < bm.rows; ++row)
                     for (unsigned col = 0; col < bm.width; ++col) {
-                        const int x = penX + f->glyph->bitmap_left + static_cast<int>(col);
+                        const int x = originX + f->glyph->bitmap_left + static_cast<int>(col);
                         const int y = baseline - f->glyph->bitmap_top + static_cast<int>(row);
                         if (x < 0 || y < 0 || x >= w || y >= h) continue;
                         uint8_t& dst = cover[static_cast<std::size_t>(y) * w + x];
                         dst = std::max(dst, bm.buffer[row * bm.pitch + col]);
                     }
-                penX += static_cast<int>(f->glyph->advance.x >> 6);
+                penX += advance();
             }
         }
         return cover;
@@ -234,6 +283,24 @@ void FrameShot::drawSelf(const Node& node, Image& out) {
     } else if (const auto* fill = dynamic_cast<const ColorLayer*>(&node)) {
         const Color4 c = fill->fillColor();
         paint(out, toWorld, size.width, size.height, [c](float, float) { return c; });
+    } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
+        const Texture* texture = emitter->texture();
+        if (!texture) return;
+        const Image* img = picture(texture->fileName());
+        if (!img) return note(texture->fileName());
+        if (img->empty()) return;
+        const uint8_t fade = node.opacity();
+        eachParticle(*emitter, [&](Point at, float size, Color4 colour) {
+            Transform place;
+            place.tx = at.x - size / 2, place.ty = at.y - size / 2;
+            paint(out, toWorld.after(place), size, size, [&](float lx, float ly) -> Color4 {
+                const int u = std::min(img->width() - 1, static_cast<int>(lx / size * img->width()));
+                const int v = std::min(img->height() - 1, static_cast<int>((size - ly) / size * img->height()));
+                const Color4 c = img->at(u, v);
+                return {scaled(c.r, colour.r), scaled(c.g, colour.g), scaled(c.b, colour.b),
+                        scaled(scaled(c.a, colour.a), fade)};
+            });
+        });
     } else if (const auto* tiles = dynamic_cast<const TileLayer*>(&node)) {
         const TileMapInfo& map = tiles->mapInfo();
         const float tw = static_cast<float>(map.tileWidth), th = static_cast<float>(map.tileHeight);

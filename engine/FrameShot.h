@@ -14,8 +14,9 @@ class Node;
 
 /// Renders a node tree into an RGBA picture of the design size (origin bottom left, like the
 /// scene): sprites from their textures' pixels (placement, anchor, rotation, scale, flips,
-/// opacity, tint), atlas and TrueType labels, colour layers, tile layers and the circles the
-/// last drawn frame recorded, in drawing order (children of z < 0 under their parent) and only
+/// opacity, tint), atlas and TrueType labels, colour layers, tile layers, the live particles of
+/// emitters (each where a steady emission and its own motion put it) and the circles the last
+/// drawn frame recorded, in drawing order (children of z < 0 under their parent) and only
 /// where visible. Pictures are read once per shot object and kept.
 class FrameShot {
 public:

@@ -29,11 +29,12 @@ bool ParticleEmitter::initWithParams(const ParticleParam& params) {
 }
 
 void ParticleEmitter::resetSystem() {
-    elapsed_ = 0;
+    elapsed_ = age_ = 0;
     active_ = true;
 }
 
 void ParticleEmitter::update(float dt) {
+    if (age_ <= elapsed_ + params_.life + params_.lifeVar) age_ += dt;
     if (!active_) return;
     elapsed_ += dt;
     if (params_.duration >= 0 && elapsed_ >= params_.duration) active_ = false;

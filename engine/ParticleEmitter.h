@@ -21,6 +21,8 @@ public:
     void setTexture(Texture* texture) { texture_ = texture; }
     /// Seconds run since the emission (re)started.
     float elapsed() const { return elapsed_; }
+    /// Seconds run since the emission (re)started, counted on after it ends while its particles live.
+    float age() const { return age_; }
     /// Whether it still emits.
     bool isActive() const { return active_; }
     /// Stops the emission.
@@ -35,6 +37,7 @@ private:
     ParticleParam params_;
     Ref<Texture> texture_;
     float elapsed_ = 0;
+    float age_ = 0;
     bool active_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "battlescene/CSoliderInfoBoard.h"
 
 #include "battlescene/SoliderLevels.h"
+#include "battlescene/UpgradeRows.h"
 #include "core/Adapt.h"
 #include "core/Design.h"
 #include "engine/ColorLayer.h"
@@ -103,9 +104,7 @@ std::vector<CSoliderInfoBoard::Row> CSoliderInfoBoard::Rows(const Globaldef::Sol
     };
     auto slow = [](const Poison& p) { return Help::Format("%2d%%, %.1f", p.value, static_cast<double>(p.time)); };
     auto dazzle = [](const Dazzle& d) { return Help::Format("%3d%%, %.1f", d.prob, static_cast<double>(d.time)); };
-    auto burn = [](const Poison& p) {
-        return Help::Format("%3d%%, %3d", p.prob, static_cast<int>(static_cast<float>(p.value) * p.time));
-    };
+    auto burn = [](const Poison& p) { return Help::Format("%3d%%, %3d", p.prob, UpgradeRows::BurnDamage(p)); };
     const Item &cb = c.bonus, &nb = n.bonus;
     return {
         number("physical", 230, c.physical, n.physical),

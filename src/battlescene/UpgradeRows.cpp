@@ -7,12 +7,7 @@
 
 namespace UpgradeRows {
 
-namespace {
-
-// The burn's damage over its whole time, truncated.
 int BurnDamage(const Poison& burn) { return static_cast<int>(static_cast<float>(burn.value) * burn.time); }
-
-}  // namespace
 
 eng::Color3 Compare(double current, double shown, double epsilon) {
     const double gain = std::fabs(shown) - std::fabs(current);

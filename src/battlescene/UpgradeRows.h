@@ -15,6 +15,8 @@ constexpr double kFloatEpsilon = 1e-9;
 
 // Green when |shown| exceeds |current| by more than epsilon, red when it falls short by more, else white.
 eng::Color3 Compare(double current, double shown, double epsilon = 0);
+// The burn's damage over its whole time, truncated.
+int BurnDamage(const Poison& burn);
 // An int figure as the dialog writes it ("%d").
 std::string IntText(int value);
 // A float figure as the dialog writes it ("%.2f").

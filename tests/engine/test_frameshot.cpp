@@ -7,6 +7,8 @@
 #include "engine/FrameShot.h"
 #include "engine/Image.h"
 #include "engine/Layer.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/TextureCache.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
@@ -127,4 +129,85 @@ TEST_F(FrameShotTest, ACaptureIsAPngOfTheDesignSize) {
     EXPECT_EQ(back.height(), 320);
     EXPECT_FALSE(back.readPng(dir.File("missing.png"), why));
     EXPECT_FALSE(why.empty());
+}
+
+namespace {
+
+// Lit pixels (any channel above 40) inside a square around a screen point (y up).
+int LitAround(const Image& image, int x, int y, int half) {
+    int lit = 0;
+    for (int py = 320 - y - half; py < 320 - y + half; ++py)
+        for (int px = x - half; px < x + half; ++px) {
+            const Color4 c = image.at(px, py);
+            lit += c.r > 40 || c.g > 40 || c.b > 40;
+        }
+    return lit;
+}
+
+}  // namespace
+
+TEST_F(FrameShotTest, ParticlesShowWhileTheyLiveAlsoAfterTheEmissionEnded) {
+    Image white(8, 8, {255, 255, 255, 255});
+    std::string why;
+    ASSERT_TRUE(white.writePng(dir.File("dot.png"), why)) << why;
+    Scene* scene = Scene::create();
+    Director::shared().runWithScene(scene);
+    ParticleParam burst;
+    burst.duration = 0.01f;
+    burst.totalParticles = 200;
+    burst.life = 1;
+    burst.startSize = burst.endSize = 6;
+    burst.angleVar = 180;
+    burst.speed = 60;
+    burst.startColor = burst.endColor = {1, 0.5f, 0, 1};
+    ParticleGeneral* emitter = ParticleGeneral::node(burst);
+    ASSERT_NE(emitter, nullptr);
+    emitter->setTexture(TextureCache::shared().addImage("dot.png"));
+    emitter->setPosition(240, 160);
+    scene->addChild(emitter, 10);
+    FrameShot shot;
+    Step(2, 0.02f);
+    EXPECT_FALSE(emitter->isActive());
+    Step(24, 0.02f);  // half a second: the particles 30 points out from the centre
+    Image image = shot.renderRunningScene();
+    EXPECT_EQ(LitAround(image, 240, 160, 10), 0) << "they have left the centre";
+    int ring = LitAround(image, 240, 160, 40) - LitAround(image, 240, 160, 20);
+    EXPECT_GT(ring, 30);
+    const Color4 orange = [&] {
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 480; ++x)
+                if (image.at(x, y).r > 40) return image.at(x, y);
+        return Color4{0, 0, 0, 255};
+    }();
+    EXPECT_EQ(orange.r, 255);
+    EXPECT_NEAR(orange.g, 128, 1);
+    EXPECT_EQ(orange.b, 0);
+    EXPECT_EQ(shot.renderRunningScene().at(0, 0).r, 0);
+
+    Step(30, 0.02f);  // past their life
+    image = shot.renderRunningScene();
+    EXPECT_EQ(LitAround(image, 240, 160, 100), 0);
+    EXPECT_TRUE(shot.missingPictures().empty());
+}
+
+TEST_F(FrameShotTest, ALongLineOfTextFitsTheBoxItWasMeasuredFor) {
+    Scene* scene = Scene::create();
+    Director::shared().runWithScene(scene);
+    TextLabel* label = TextLabel::create("Next:    36 damage over 3 second, Range:1.6", "Arial", 14);
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(10, 60);
+    scene->addChild(label);
+    Step(1);
+
+    FrameShot shot;
+    const Image image = shot.renderRunningScene();
+    int left = 480, right = -1;
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 480; ++x)
+            if (image.at(x, y).r > 60) left = std::min(left, x), right = std::max(right, x);
+    const float width = label->contentSize().width;
+    // Ink from the first letter's left edge to the last digit's right edge, nothing cut at the box.
+    EXPECT_GT(left, 10);
+    EXPECT_LT(right, 10 + width - 1);
+    EXPECT_GT(right, 10 + width - 4);
 }

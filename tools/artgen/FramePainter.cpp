@@ -10,9 +10,17 @@ namespace {
 const Colour kInk{24, 24, 32, 255};
 const Colour kWhite{250, 250, 245, 255};
 
-// "equip_btn" -> "equip", "flame_skill" -> "flame": the words a button shows.
+// Buttons and panels whose words the game puts on them itself, or that show other words.
+const std::map<std::string, std::string> kOwnWords = {
+    {"levelframe", ""},  {"savedataframe", ""},       {"messagebox", ""},      {"upgradedlg", ""},
+    {"platform_inventory2", ""}, {"optiondialog", "Options"}, {"reviewdialog", "Review"}, {"playnewgame", "New game"},
+    {"platform_pre", "<"}, {"platform_next", ">"}};
+
+// "equip_btn" -> "equip", "flame_skill" and "flame_icon" -> "flame": the words a button shows.
 std::string Caption(std::string name) {
-    for (const char* suffix : {"_skill", "_btn", "btn"}) {
+    auto own = kOwnWords.find(name);
+    if (own != kOwnWords.end()) return own->second;
+    for (const char* suffix : {"_skill", "_icon", "_btn", "btn"}) {
         auto at = name.rfind(suffix);
         if (at != std::string::npos && at + std::string(suffix).size() == name.size() && at > 0) name.erase(at);
     }
@@ -91,7 +99,9 @@ void FramePainter::Item(Canvas& c, const FrameEntry& f) {
 }
 
 void FramePainter::Button(Canvas& c, const FrameEntry& f) {
-    Colour body = Colour::FromName(f.group, 0.55f, 0.8f);
+    // The game's own coloured labels (green, yellow, red) need a dark ground.
+    const bool dark = kOwnWords.count(f.group) && kOwnWords.at(f.group).empty();
+    Colour body = dark ? Colour{44, 56, 80, 255} : Colour::FromName(f.group, 0.55f, 0.8f);
     if (f.step == 1) body = body.Mixed(kWhite, 0.35f);
     if (f.step == 2 || (f.steps == 2 && f.step == 1 && f.group.find("_icon") != std::string::npos)) body = body.Grey().Scaled(0.7f);
     int w = c.Width(), h = c.Height();
@@ -102,7 +112,7 @@ void FramePainter::Button(Canvas& c, const FrameEntry& f) {
     std::string caption = Caption(f.group);
     if (f.group == "run") caption = f.step == 0 ? "II" : ">";
     if (f.group == "x") caption = f.step == 0 ? "x1" : "x2";
-    Label(c, caption, h / 2.0f, std::min(16, h / 2 + 2), f.step == 2 ? Colour{90, 90, 90, 255} : kInk);
+    Label(c, caption, h / 2.0f, std::min(16, h / 2 + 2), f.step == 2 ? Colour{175, 175, 175, 255} : kInk);
 }
 
 void FramePainter::Panel(Canvas& c, const FrameEntry& f) {
@@ -120,8 +130,9 @@ void FramePainter::Backdrop(Canvas& c, const FrameEntry& f) {
     for (int y = 0; y < h; ++y) c.FillRect(0, y, w, 1, top.Mixed(bottom, static_cast<float>(y) / h));
     for (int x = 0; x < w; x += 40) c.FillRect(x, 0, 1, h, kWhite.WithAlpha(25));
     for (int y = 0; y < h; y += 40) c.FillRect(0, y, w, 1, kWhite.WithAlpha(25));
-    std::string title = Caption(f.group) + (f.direction || f.steps > 1 ? " " + std::to_string(f.step + 1) : "");
-    Label(c, title, h - 16.0f, 14, kWhite.WithAlpha(160));
+    // A screen's background shows under its buttons: only the pictures of a sequence are numbered.
+    if (f.direction || f.steps > 1) Label(c, Caption(f.group) + " " + std::to_string(f.step + 1), h - 16.0f, 14, kWhite.WithAlpha(160));
+    Shapes::BackdropDetails(c, f.group);
 }
 
 void FramePainter::Mark(Canvas& c, const FrameEntry& f) { Shapes::Mark(c, text_, f.group, f.step); }

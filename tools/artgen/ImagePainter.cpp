@@ -58,8 +58,15 @@ Canvas ImagePainter::Digits(int gw, int gh) {
     for (int i = 0; i < count; ++i) {
         std::string glyph(1, static_cast<char>(kFirstGlyph + i));
         Canvas cell(gw, gh);
-        text_.DrawCentred(cell, glyph, gw / 2.0f + 1, gh / 2.0f + 1, gh - 2, gw + 4, kInk);
-        text_.DrawCentred(cell, glyph, gw / 2.0f, gh / 2.0f, gh - 2, gw + 4, kWhite);
+        if (glyph == "i") {
+            // The money mark that follows a price ("25i"): a coin.
+            const float r = std::min(gw, gh) / 2.0f - 0.5f;
+            cell.FillEllipse(gw / 2.0f, gh / 2.0f, r, r, kInk);
+            cell.FillEllipse(gw / 2.0f, gh / 2.0f, r - 1.2f, r - 1.2f, Colour{240, 200, 40, 255});
+        } else {
+            text_.DrawCentred(cell, glyph, gw / 2.0f + 1, gh / 2.0f + 1, gh - 2, gw + 4, kInk);
+            text_.DrawCentred(cell, glyph, gw / 2.0f, gh / 2.0f, gh - 2, gw + 4, kWhite);
+        }
         c.Paste(cell, i * gw, 0);
     }
     return c;

@@ -119,6 +119,17 @@ void PanelDetails(Canvas& c, TextPainter& text, const std::string& panel) {
     }
 }
 
+void BackdropDetails(Canvas& c, const std::string& backdrop) {
+    if (backdrop != "platform_equipment") return;
+    // The five slots of the equipment screen, centred on their points (y up), 50 wide.
+    static const int kSlots[5][2] = {{167, 220}, {120, 143}, {214, 143}, {140, 65}, {195, 65}};
+    for (const auto& slot : kSlots) {
+        const int left = slot[0] - 25, top = c.Height() - slot[1] - 25;
+        c.FillRoundRect(left, top, 50, 50, 6, Colour{235, 220, 170, 255});
+        c.FillRoundRect(left + 3, top + 3, 44, 44, 5, Colour{60, 50, 40, 220});
+    }
+}
+
 void MapTile(Canvas& c, const std::string& name, Colour colour, int step) {
     float w = c.Width(), h = c.Height();
     c.FillRect(0, 0, c.Width(), c.Height(), name == "road" ? colour : Colour::FromHex("5a9e3c"));

@@ -14,6 +14,8 @@ void Jewel(Canvas& c, float w, float h);
 void Mark(Canvas& c, TextPainter& text, const std::string& name, int step);
 // The texts and boxes printed on a dialog panel.
 void PanelDetails(Canvas& c, TextPainter& text, const std::string& panel);
+// The fixed parts of a screen's background (the equipment slots' squares).
+void BackdropDetails(Canvas& c, const std::string& backdrop);
 // A map tile by its name, with the colour of the tile legend; animated tiles by step.
 void MapTile(Canvas& c, const std::string& name, Colour colour, int step);
 }  // namespace Shapes
