@@ -62,13 +62,11 @@ CSolider::CSolider(CWave* wave, eng::Node* parent, CMapLayer* map, Globaldef::SO
     if (GetSoliderInfo().animate) Animate();
 }
 
+// The members then go in reverse order: the level-up item before its pop-up.
 CSolider::~CSolider() {
     m_upgradeDialog.reset();
     m_parent->removeChild(m_starSprite.get(), true);
-    m_starSprite.reset();
     CGData::Instance().Leave(this);
-    m_levelUpItem.release();
-    m_popup.release();
 }
 
 Globaldef::Point CSolider::GetMapPos() const { return m_cell; }

@@ -19,8 +19,11 @@ bool ImagePainter::Paint(const std::string& look, int w, int h, Canvas& out) {
     else if (look == "title") out = Title(w, h);
     else if (look == "digits") out = Digits(w, h);
     else if (look == "snowflake") {
+        // A soft flake: a faint halo round a small core, so that falling snow does not hide the HUD.
         out = Canvas(w, h);
-        out.FillEllipse(w / 2.0f, h / 2.0f, w / 2.0f, h / 2.0f, kWhite.WithAlpha(220));
+        out.FillEllipse(w / 2.0f, h / 2.0f, w / 2.0f, h / 2.0f, kWhite.WithAlpha(40));
+        out.FillEllipse(w / 2.0f, h / 2.0f, w / 3.0f, h / 3.0f, kWhite.WithAlpha(90));
+        out.FillEllipse(w / 2.0f, h / 2.0f, w / 5.0f, h / 5.0f, kWhite.WithAlpha(230));
     } else if (look == "raindrop") {
         out = Canvas(w, h);
         out.FillEllipse(w / 2.0f, h / 2.0f, w / 2.0f, h / 2.0f, Colour{170, 200, 255, 200});
