@@ -117,6 +117,10 @@ TEST_F(LongEndless, TheLargestMapAtDoubleSpeedHoldsItsMemoryFor10000Seconds) {
     RecordProperty("resident_kb_start", std::to_string(rssStart));
     RecordProperty("resident_kb_end", std::to_string(rssEnd));
 
+    std::printf("most held early / late: nodes %zu/%zu, actions %zu/%zu, updates %zu/%zu, effects %zu/%zu, "
+                "enemies %zu/%zu\n",
+                early_most.nodes, late_most.nodes, early_most.actions, late_most.actions, early_most.updates,
+                late_most.updates, early_most.effects, late_most.effects, early_most.enemies, late_most.enemies);
     EXPECT_GT(CGData::Instance().GetWave(), 10) << "the endless waves went on";
     // The late stretch holds no more than the early one did, with room for a busier moment.
     auto bound = [](size_t early) { return early * 3 / 2 + 50; };

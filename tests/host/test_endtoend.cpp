@@ -64,6 +64,7 @@ TEST(HostEndToEnd, TheWholeGamePlaysThroughAndItsProgressIsSaved) {
     EXPECT_GT(results.At(0).endlessWave, 0) << "the endless battle is stored";
     EXPECT_EQ(slot.gameData.skill[0], 1) << "estates to level 1";
     EXPECT_EQ(slot.gameData.skill[6], 1) << "flame learned";
+    EXPECT_GT(slot.statistics.burned, 0) << "and cast: only the flame spell burns in this play";
     EXPECT_EQ(slot.purchase.purchased, 1);
     EXPECT_EQ(slot.statistics.itemsBought, 1);
     EXPECT_GE(slot.money.jewel, 40 + 19 - 8 - 5 - 5) << "the pack and battle 1's jewels, less the shop and the skills";
