@@ -99,7 +99,6 @@ private:
     int m_width;
     int m_height;
     DIRECTION_TYPE m_type;
-    int m_costStep;  // every total cost of one search is a multiple of it apart from the others
     std::unique_ptr<Node[]> m_nodes;     // uninitialised until renewed
     std::unique_ptr<unsigned[]> m_stamps;  // per node: the reset it was last renewed for (0: never)
     unsigned m_stamp = 0;
@@ -192,4 +191,40 @@ inline bool CAStar::Offer(Node* current, Node* target, Node* candidate, int cost
     candidate->order = m_nextOrder++;
     PushOpen(candidate, true);
     return false;
+}
+
+inline void CAStar::PushOpen(Node* node, bool newest) {
+    // Four-way totals lie 20 apart (straight steps change them by 0 or 20, the estimate being 10 a
+    // cell), diagonal ones 2 apart; a division by a constant compiles to a multiplication.
+    const int f = node->g + node->h;
+    const std::size_t b = static_cast<std::size_t>(m_type == FOUR_WAYS ? f / (2 * STRAIGHT_COST) : f / 2);
+    if (b >= m_buckets.size()) m_buckets.resize(std::max(b + 1, 2 * m_buckets.size()));  // grows rarely
+    m_lowest = std::min(m_lowest, b);
+    node->bucket = static_cast<unsigned>(b);
+    Bucket& bucket = m_buckets[b];
+    Node* after = bucket.tail;
+    if (!newest)  // an improved node goes back to its place among those reached before it
+        while (after && after->order > node->order) after = after->prev;
+    node->prev = after;
+    node->next = after ? after->next : bucket.head;
+    (node->next ? node->next->prev : bucket.tail) = node;
+    (after ? after->next : bucket.head) = node;
+}
+
+inline void CAStar::Unlink(Node* node) {
+    Bucket& bucket = m_buckets[node->bucket];
+    (node->prev ? node->prev->next : bucket.head) = node->next;
+    (node->next ? node->next->prev : bucket.tail) = node->prev;
+    node->prev = node->next = nullptr;
+}
+
+inline CAStar::Node* CAStar::PopBest() {
+    while (m_lowest < m_buckets.size() && !m_buckets[m_lowest].head) ++m_lowest;
+    if (m_lowest >= m_buckets.size()) {
+        m_lowest = NO_BUCKET;
+        return nullptr;
+    }
+    Node* best = m_buckets[m_lowest].head;
+    Unlink(best);
+    return best;
 }
