@@ -54,14 +54,6 @@ protected:
         read.Load();
         return read;
     }
-    // Shows the scene of a code through the router and returns it as T (null when it is another).
-    template <class T>
-    static T* Show(int code) {
-        CSceneMgr& router = CSceneMgr::Instance();
-        router.OnSceneEnd(router.GetCurScene(), code, 0);
-        Step();
-        return dynamic_cast<T*>(router.GetCurScene());
-    }
     // How often the effect has been played since the test began.
     static int Effects(const char* file) {
         const auto& calls = eng::Audio::shared().calls();

@@ -62,14 +62,6 @@ protected:
         RouterTest::TearDown();
     }
 
-    // Sends a code through the router and runs the frame that shows the scene.
-    template <class T>
-    static T* Show(int code) {
-        CSceneMgr& router = CSceneMgr::Instance();
-        router.OnSceneEnd(router.GetCurScene(), code, 0);
-        Step();
-        return dynamic_cast<T*>(router.GetCurScene());
-    }
     static eng::Scene* Current() { return CSceneMgr::Instance().GetCurScene(); }
     static void Tap(float x, float y) { eng::TouchDriver().tap({x, y}); }
     // A finger down at from, moved to each point, lifted at the last.

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "app/CSceneMgr.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
@@ -45,6 +46,15 @@ protected:
         for (const auto& e : eng::MessageBox::shared().entries())
             if (e.title == title) texts.push_back(e.text);
         return texts;
+    }
+    // Sends a code through the router and runs the frame that shows the scene: that scene as T,
+    // or null when another one runs.
+    template <class T>
+    static T* Show(int code) {
+        CSceneMgr& router = CSceneMgr::Instance();
+        router.OnSceneEnd(router.GetCurScene(), code, 0);
+        Step();
+        return dynamic_cast<T*>(router.GetCurScene());
     }
     static std::vector<std::string> Pages() { return Sent("@analytics_page@"); }
 
