@@ -117,8 +117,19 @@ void FileUtils::setWritableDirectory(const std::string& dir) {
 }
 
 void FileUtils::noteMissing(const std::string& name) {
-    if (!notice_) return;
-    notices_.push_back("missing file: " + name);
+    if (notice_) record("missing file: " + name);
+}
+
+void FileUtils::noteRefused(const std::string& name, const std::string& reason) {
+    record("refused file: " + name + " (" + reason + ")");
+}
+
+void FileUtils::noteNotSaved(const std::string& path, const std::string& reason) {
+    record("not saved: " + path + " (" + reason + ")");
+}
+
+void FileUtils::record(std::string notice) {
+    notices_.push_back(std::move(notice));
     if (listener_) listener_(notices_.back());
 }
 

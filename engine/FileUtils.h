@@ -54,6 +54,12 @@ public:
     void setMissingFileNotice(bool on) { notice_ = on; }
     /// Records a notice for a missing file when the switch is on, and hands it to the listener.
     void noteMissing(const std::string& name);
+    /// Records a notice for an existing file that a loader refused, with the loader's reason
+    /// ("refused file: NAME (REASON)"); not subject to the missing-file switch.
+    void noteRefused(const std::string& name, const std::string& reason);
+    /// Records a notice for a file that could not be written, with the system's reason
+    /// ("not saved: PATH (REASON)"); not subject to the missing-file switch.
+    void noteNotSaved(const std::string& path, const std::string& reason);
     /// Receives every notice as it is recorded (null: none).
     void setNoticeListener(std::function<void(const std::string& notice)> listener) { listener_ = std::move(listener); }
     /// The notices recorded so far, oldest first.
@@ -65,6 +71,8 @@ public:
     void reset();
 
 private:
+    void record(std::string notice);
+
     std::string assetRoot_ = "assets";
     std::string writable_ = "./";
     bool notice_ = true;

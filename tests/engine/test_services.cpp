@@ -57,6 +57,15 @@ TEST_F(Services, ReadWholeFileAndMissingNotice) {
     files.setMissingFileNotice(false);
     EXPECT_FALSE(files.readFile(path).has_value());
     EXPECT_EQ(files.notices().size(), 1u);
+
+    // The switch silences only the missing-file notice; refusals and failed writes are always told.
+    std::vector<std::string> heard;
+    files.setNoticeListener([&](const std::string& notice) { heard.push_back(notice); });
+    files.noteRefused("level1.tmx", "truncated");
+    files.noteNotSaved("/data/Save1.dat", "Permission denied");
+    EXPECT_EQ(heard, (std::vector<std::string>{"refused file: level1.tmx (truncated)",
+                                               "not saved: /data/Save1.dat (Permission denied)"}));
+    EXPECT_EQ(files.notices().size(), 3u);
 }
 
 TEST_F(Services, OnlyRegularFilesAreReadAndNoMoreThanTheLimit) {
