@@ -22,6 +22,13 @@ ActionManager::Entry* ActionManager::find(const Node* target) const {
     return at == index_.end() ? nullptr : at->second;
 }
 
+std::vector<Node*> ActionManager::targets() const {
+    std::vector<Node*> nodes;
+    for (const auto& entry : entries_)
+        if (entry->target && !entry->actions.empty()) nodes.push_back(entry->target.get());
+    return nodes;
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target || action->isActive()) return;
     Entry* entry = find(target);

@@ -33,6 +33,8 @@ public:
     Action* actionByTag(int tag, const Node* target) const;
     /// The number of actions running on the target.
     std::size_t runningActionCount(const Node* target) const;
+    /// The nodes with running actions.
+    std::vector<Node*> targets() const;
     /// Pauses or resumes the target's actions.
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);

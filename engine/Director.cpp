@@ -45,11 +45,24 @@ void Director::popScene() { request(Change::Pop, nullptr); }
 void Director::request(Change change, Scene* scene) {
     if (change != Change::Pop && !scene) return;
     pending_ = change;
-    // An earlier pending scene never enters; the pool releases it at the end of the frame, since
-    // the request may come from one of its own handlers.
-    if (pendingScene_) pendingScene_.get()->autorelease();
-    pendingScene_.abandon();
+    // An earlier pending scene never enters; it is let go at the scene change, since the request
+    // may come from one of its own handlers.
+    if (pendingScene_) superseded_.push_back(std::move(pendingScene_));
     pendingScene_ = scene;
+}
+
+bool Director::isOnStage(const Scene* scene) const {
+    if (scene == pendingScene_.get()) return true;
+    for (const Ref<Scene>& s : stack_)
+        if (s.get() == scene) return true;
+    return false;
+}
+
+void Director::dropSuperseded() {
+    std::vector<Ref<Scene>> dropped;
+    dropped.swap(superseded_);
+    for (Ref<Scene>& scene : dropped)
+        if (!isOnStage(scene.get())) scene->cleanup();
 }
 
 void Director::enter(Scene* scene) {
@@ -63,6 +76,7 @@ void Director::leave(Scene* scene, bool cleanup) {
 }
 
 void Director::applyPendingChange() {
+    dropSuperseded();
     const Change change = pending_;
     Ref<Scene> next = std::move(pendingScene_);
     pending_ = Change::None;
@@ -118,7 +132,8 @@ void Director::restoreDrawingState() { ++drawingRestores_; }
 
 void Director::reset() {
     pending_ = Change::None;
-    pendingScene_.reset();
+    if (pendingScene_) superseded_.push_back(std::move(pendingScene_));
+    dropSuperseded();
     while (!stack_.empty()) {
         Ref<Scene> top = std::move(stack_.back());
         stack_.pop_back();

@@ -42,8 +42,9 @@ public:
 
     // --- scenes ---
     /// Starts with a scene (it enters at the next frame's scene change). In every request below,
-    /// the last request before a scene change wins; a scene it supersedes never enters and is
-    /// released when the frame's autorelease pool drains.
+    /// the last request before a scene change wins; a scene it supersedes never enters: at that
+    /// scene change, before the winner is applied, it is cleaned up (cleanup(), so its subtree's
+    /// actions and selectors stop and its nodes let go of what they hold) and released.
     void runWithScene(Scene* scene);
     /// Replaces the running scene at the next scene change; the old one exits, is cleaned up and released.
     void replaceScene(Scene* scene);
@@ -88,6 +89,8 @@ private:
 
     void request(Change change, Scene* scene);
     void applyPendingChange();
+    void dropSuperseded();
+    bool isOnStage(const Scene* scene) const;
     static void enter(Scene* scene);
     static void leave(Scene* scene, bool cleanup);
 
@@ -98,6 +101,7 @@ private:
     std::vector<Ref<Scene>> stack_;
     Change pending_ = Change::None;
     Ref<Scene> pendingScene_;
+    std::vector<Ref<Scene>> superseded_;  // pending scenes that lost to a later request
     bool paused_ = false;
     std::size_t frames_ = 0;
     std::size_t textureReloads_ = 0;

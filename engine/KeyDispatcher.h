@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/Registrations.h"
 
@@ -28,6 +29,8 @@ public:
     void removeAllDelegates();
     /// Whether the delegate is registered.
     bool hasDelegate(const KeyDelegate* delegate) const;
+    /// The registered delegates, newest first.
+    std::vector<KeyDelegate*> delegates() const { return entries_.delegates(); }
     /// The number of registered delegates.
     std::size_t delegateCount() const { return entries_.size(); }
 

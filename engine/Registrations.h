@@ -40,6 +40,12 @@ public:
             if (e->delegate == delegate) return e.get();
         return nullptr;
     }
+    /// The delegates in order.
+    auto delegates() const {
+        std::vector<decltype(Entry::delegate)> list;
+        for (const Ptr& e : entries_) list.push_back(e->delegate);
+        return list;
+    }
     /// A copy of the list to walk while callbacks change the registrations.
     List snapshot() const { return entries_; }
     /// The number of entries.

@@ -1,6 +1,8 @@
 // The root of a screen's node tree.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Node.h"
 
 namespace eng {
@@ -9,8 +11,14 @@ namespace eng {
 class Scene : public Node {
 public:
     Scene();
+    ~Scene() override;
     /// An autoreleased empty scene.
     static Scene* create();
+    /// The number of scenes alive in the process (built and not yet destroyed).
+    static std::size_t liveCount() { return live_; }
+
+private:
+    static std::size_t live_;
 };
 
 }  // namespace eng

@@ -160,6 +160,23 @@ void Scheduler::clearNodes() {
     if (!ticking_) mergeAdded();
 }
 
+std::vector<UpdateTarget*> Scheduler::updateTargets() const {
+    std::vector<UpdateTarget*> targets;
+    for (auto* list : {&updates_, &addedUpdates_})
+        for (const UpdateEntry& e : *list)
+            if (!e.removed) targets.push_back(e.target);
+    return targets;
+}
+
+std::vector<Node*> Scheduler::selectorTargets() const {
+    std::vector<Node*> targets;
+    for (auto* list : {&selectors_, &addedSelectors_})
+        for (const SelectorEntry& e : *list)
+            if (!e.removed && std::find(targets.begin(), targets.end(), e.target) == targets.end())
+                targets.push_back(e.target);
+    return targets;
+}
+
 std::size_t Scheduler::updateCount() const {
     std::size_t n = 0;
     for (auto* list : {&updates_, &addedUpdates_})

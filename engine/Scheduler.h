@@ -50,6 +50,9 @@ public:
     void clear();
     /// Unregisters every selector and every update of a node; other update targets stay.
     void clearNodes();
+    /// The targets of the registered updates, and the nodes with a registered selector (each once).
+    std::vector<UpdateTarget*> updateTargets() const;
+    std::vector<Node*> selectorTargets() const;
     /// The number of registered updates and selectors.
     std::size_t updateCount() const;
     std::size_t selectorCount() const;

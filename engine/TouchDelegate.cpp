@@ -1,5 +1,6 @@
 #include "engine/TouchDelegate.h"
 
+#include "engine/Node.h"
 #include "engine/TouchDispatcher.h"
 
 namespace eng {
@@ -10,5 +11,6 @@ bool TouchDelegate::touchBegan(Touch*, Event*) { return false; }
 void TouchDelegate::touchMoved(Touch*, Event*) {}
 void TouchDelegate::touchEnded(Touch*, Event*) {}
 void TouchDelegate::touchCancelled(Touch*, Event*) {}
+const Node* TouchDelegate::touchNode() const { return dynamic_cast<const Node*>(this); }
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 
 namespace eng {
 
+class Node;
+
 class Touch;
 class Event;
 
@@ -20,6 +22,8 @@ public:
     virtual void touchEnded(Touch* touch, Event* event);
     /// A claimed touch is cancelled.
     virtual void touchCancelled(Touch* touch, Event* event);
+    /// The node that shows this delegate on the screen (itself when it is a node; null when none).
+    virtual const Node* touchNode() const;
 };
 
 }  // namespace eng

@@ -28,6 +28,8 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) { handlers_.remove
 
 void TouchDispatcher::removeAllDelegates() { handlers_.clear(); }
 
+std::vector<TouchDelegate*> TouchDispatcher::delegates() const { return handlers_.delegates(); }
+
 bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const { return handlers_.find(delegate) != nullptr; }
 
 int TouchDispatcher::priorityOf(const TouchDelegate* delegate) const {

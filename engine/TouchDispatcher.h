@@ -37,6 +37,8 @@ public:
     bool hasDelegate(const TouchDelegate* delegate) const;
     /// The number of registered delegates.
     std::size_t delegateCount() const { return handlers_.size(); }
+    /// The registered delegates in dispatch order.
+    std::vector<TouchDelegate*> delegates() const;
     /// The registration priority of a delegate, or 0 when it is not registered.
     int priorityOf(const TouchDelegate* delegate) const;
 

@@ -65,4 +65,10 @@ void CTimerMgr::delTimer(TimeCallback* callback, int id) {
     if (!idLeft) CancelDue(callback, &id);
 }
 
+std::vector<TimeCallback*> CTimerMgr::GetCallbacks() const {
+    std::vector<TimeCallback*> callbacks;
+    for (const auto& entry : m_timers) callbacks.push_back(entry.first);
+    return callbacks;
+}
+
 bool CTimerMgr::HasTimers(TimeCallback* callback) const { return m_timers.count(callback) != 0; }

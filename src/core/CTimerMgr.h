@@ -32,6 +32,8 @@ public:
     void delTimer(TimeCallback* callback, int id);
     // Whether the callback has any timer.
     bool HasTimers(TimeCallback* callback) const;
+    // The callbacks that have timers.
+    std::vector<TimeCallback*> GetCallbacks() const;
 
 private:
     struct Timer {

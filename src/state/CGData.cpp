@@ -7,6 +7,13 @@ CGData& CGData::Instance() {
     return data;
 }
 
+std::vector<CGDataCallBack*> CGData::GetObservers() const {
+    std::vector<CGDataCallBack*> observers;
+    for (CGDataCallBack* o : m_observers)
+        if (o) observers.push_back(o);
+    return observers;
+}
+
 void CGData::Join(CGDataCallBack* observer) {
     if (!observer) return;
     if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end()) return;

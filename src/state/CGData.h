@@ -125,6 +125,9 @@ public:
     // Unregisters an observer; one leaving during a notice is not called afterwards.
     void Leave(CGDataCallBack* observer);
 
+    // The registered observers in registration order.
+    std::vector<CGDataCallBack*> GetObservers() const;
+
     // Every value back to its state at construction; observers stay registered.
     void Reset();
 

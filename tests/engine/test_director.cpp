@@ -90,8 +90,8 @@ TEST_F(Frames, TheLastRequestOfAFrameWins) {
     d.replaceScene(makeScene("c", &log));
     log.clear();
     d.step(0.1f);
-    // b never enters; the frame's drain drops its last reference.
-    EXPECT_EQ(log, (std::vector<std::string>{"a exit", "a cleanup", "a gone", "c enter", "b gone"}));
+    // b never enters: it is cleaned up at the scene change; the frame's drain drops its last reference.
+    EXPECT_EQ(log, (std::vector<std::string>{"b cleanup", "a exit", "a cleanup", "a gone", "c enter", "b gone"}));
 }
 
 TEST_F(Frames, PushAndPopKeepTheSceneBelowAlive) {

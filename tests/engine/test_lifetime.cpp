@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ActionManager.h"
 #include "engine/CallFunction.h"
 #include "engine/Delay.h"
 #include "engine/KeyDelegate.h"
@@ -12,6 +13,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/Sequence.h"
 #include "engine/TouchDriver.h"
 #include "support/EngineTest.h"
@@ -188,31 +190,49 @@ private:
 };
 }  // namespace
 
-TEST_F(Lifetime, ASupersededPendingSceneLastsUntilTheFramesPoolDrains) {
+TEST_F(Lifetime, ASupersededPendingSceneIsCleanedUpAndFreedAtTheFramesSceneChange) {
     std::vector<std::string> log;
     auto* first = new KeyScene(log, "map");
     Director::shared().replaceScene(first);
     first->release();
     Step(1, 0.1f);
     // Two presses in one frame: the first reaches the map, the second the scene it asked for,
-    // which asks for a third; the last request wins.
+    // which asks for a third; the last request wins, and the scene it superseded goes first.
     KeyDispatcher::shared().keyDown(KeyBack);
     KeyDispatcher::shared().keyDown(KeyBack);
     EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map+ asked"}));
     Step(1, 0.1f);
-    EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map+ asked", "map gone", "map+ gone"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map+ asked", "map+ gone", "map gone"}));
     auto* running = dynamic_cast<KeyScene*>(Director::shared().runningScene());
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(KeyDispatcher::shared().delegateCount(), 1u);
 
-    // A superseded scene that no handler holds also waits for the drain.
+    // A superseded scene whose child holds it until cleanup, with an action and a selector that
+    // never ran: cleaned up and freed at the scene change, before the winner enters.
+    struct Holder : Tracked {
+        using Tracked::Tracked;
+        void cleanup() override {
+            scene.reset();
+            Tracked::cleanup();
+        }
+        void tick(float) {}
+        Ref<Scene> scene;
+    };
     bool gone = false;
+    const std::size_t scenesBefore = Scene::liveCount();
     auto* superseded = new Scene;
-    superseded->addChild(autoreleased(new Tracked(&gone)));
+    auto* holder = autoreleased(new Holder(&gone));
+    holder->scene = superseded;
+    superseded->addChild(holder);
+    holder->runAction(Delay::create(5));
+    holder->schedule(&Holder::tick);
     Director::shared().replaceScene(superseded);
     superseded->release();
     Director::shared().replaceScene(Scene::create());
     EXPECT_FALSE(gone);
     Step(1, 0.1f);
     EXPECT_TRUE(gone);
+    EXPECT_EQ(Scene::liveCount(), scenesBefore) << "the winner replaced the running scene";
+    EXPECT_TRUE(ActionManager::shared().targets().empty());
+    EXPECT_TRUE(Scheduler::shared().selectorTargets().empty());
 }

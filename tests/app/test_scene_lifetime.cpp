@@ -1,0 +1,107 @@
+// Scenes built for a request that a later one in the same frame supersedes: they never enter, let go
+// of everything they registered and are freed, and the scene that wins takes the next tap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "battlescene/BattleScene.h"
+#include "battlescene/CEnergyPool.h"
+#include "core/CTimerMgr.h"
+#include "engine/KeyDispatcher.h"
+#include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
+#include "screens/CMapScene.h"
+#include "screens/CSaveDataScene.h"
+#include "screens/ScreenTest.h"
+
+namespace {
+
+// The save-slot screen's first slot button.
+constexpr eng::Point kFirstSlot{80, 150};
+
+class SceneLifetime : public ScreenTest {
+protected:
+    // Whether every touch and key delegate is the running scene or shown on its tree.
+    static bool AllDelegatesOnTheRunningScene() {
+        const eng::Scene* running = Current();
+        auto onStage = [running](const eng::Node* node) {
+            while (node && node != running) node = node->parent();
+            return node != nullptr;
+        };
+        for (eng::TouchDelegate* d : eng::TouchDispatcher::shared().delegates())
+            if (!onStage(d->touchNode())) return false;
+        for (eng::KeyDelegate* d : eng::KeyDispatcher::shared().delegates())
+            if (!onStage(dynamic_cast<const eng::Node*>(d))) return false;
+        return true;
+    }
+    static bool ABattleLayerObserves() {
+        const auto observers = CGData::Instance().GetObservers();
+        return std::any_of(observers.begin(), observers.end(),
+                           [](CGDataCallBack* o) { return dynamic_cast<BattleScene*>(o) != nullptr; });
+    }
+};
+
+TEST_F(SceneLifetime, AScreenSupersededInItsFrameLeavesNothingBehind) {
+    CGData& data = CGData::Instance();
+    const struct {
+        const char* what;
+        int code;
+    } cases[] = {
+        {"battle 1 at Normal, help box up", SCENE_BATTLE},
+        {"store pushed over the map", SCENE_INAPP},
+        {"skill screen", SCENE_SKILL},
+        {"shop", SCENE_SHOP},
+    };
+    for (const auto& c : cases) {
+        CMapScene* map = Show<CMapScene>(SCENE_MAP);
+        ASSERT_NE(map, nullptr) << c.what;
+        const std::size_t scenes = eng::Scene::liveCount();
+        data.SetBattle(1);
+        data.SetLevel(0);
+        data.SetMode(0);
+        CSceneMgr& router = CSceneMgr::Instance();
+        router.OnSceneEnd(map, c.code, 0);
+        router.OnSceneEnd(map, SCENE_SAVEDATA, 0);  // the back key in the same frame
+        Step();
+        ASSERT_NE(dynamic_cast<CSaveDataScene*>(Current()), nullptr) << c.what;
+        EXPECT_EQ(eng::Scene::liveCount(), scenes) << c.what << ": the map and the superseded scene are freed";
+        EXPECT_TRUE(AllDelegatesOnTheRunningScene()) << c.what;
+        EXPECT_FALSE(ABattleLayerObserves()) << c.what;
+        EXPECT_FALSE(CTimerMgr::Instance().HasTimers(&CEnergyPool::Instance())) << c.what;
+
+        Settle();
+        Tap(kFirstSlot.x, kFirstSlot.y);
+        Step();
+        EXPECT_NE(dynamic_cast<CMapScene*>(Current()), nullptr) << c.what << ": the tap reached the slot screen";
+    }
+}
+
+// The next battle gains energy at the table's rate, not twice as fast as after a superseded one.
+TEST_F(SceneLifetime, ABattleAfterASupersededOneGainsEnergyAtTheSameRate) {
+    CSceneMgr& router = CSceneMgr::Instance();
+    CGData& data = CGData::Instance();
+    auto gain = [&] {
+        router.OnSceneEnd(Current(), SCENE_BATTLE, 0);
+        Step(60 * 7);  // past the first wave's preview
+        const float start = data.GetEnergy();
+        Step(60 * 5);
+        const float gained = data.GetEnergy() - start;
+        router.OnSceneEnd(Current(), SCENE_MAP, 0);
+        Step();
+        return gained;
+    };
+    ASSERT_NE(Show<CMapScene>(SCENE_MAP), nullptr);
+    data.SetBattle(2);
+    data.SetLevel(0);
+    data.SetMode(0);
+    const float first = gain();
+    EXPECT_GT(first, 0);
+    router.OnSceneEnd(Current(), SCENE_BATTLE, 0);
+    router.OnSceneEnd(Current(), SCENE_MAP, 0);
+    Step();
+    ASSERT_NE(dynamic_cast<CMapScene*>(Current()), nullptr);
+    EXPECT_EQ(gain(), first) << "one timer, one gain a second";
+}
+
+}  // namespace
