@@ -51,6 +51,18 @@ void Director::request(Change change, Scene* scene) {
     pendingScene_ = scene;
 }
 
+std::vector<Scene*> Director::scenes() const {
+    std::vector<Scene*> list;
+    for (const Ref<Scene>& s : stack_) list.push_back(s.get());
+    return list;
+}
+
+std::vector<Scene*> Director::supersededScenes() const {
+    std::vector<Scene*> list;
+    for (const Ref<Scene>& s : superseded_) list.push_back(s.get());
+    return list;
+}
+
 bool Director::isOnStage(const Scene* scene) const {
     if (scene == pendingScene_.get()) return true;
     for (const Ref<Scene>& s : stack_)

@@ -52,12 +52,18 @@ public:
     void pushScene(Scene* scene);
     /// Pops the top scene (exit, clean-up, release); the one below enters again. Ignored without one below.
     void popScene();
+    /// The scenes on the stack, bottom first.
+    std::vector<Scene*> scenes() const;
     /// The scene that has entered last, or null before the first.
     Scene* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     /// The number of scenes on the stack.
     std::size_t sceneCount() const { return stack_.size(); }
     /// Whether a scene change waits for the next frame.
     bool hasPendingChange() const { return pending_ != Change::None; }
+    /// The scene the pending change brings on, or null.
+    Scene* pendingScene() const { return pendingScene_.get(); }
+    /// The superseded scenes the next scene change lets go of.
+    std::vector<Scene*> supersededScenes() const;
 
     // --- frames ---
     /// Runs one frame of `dt` seconds in the fixed order.

@@ -1,6 +1,9 @@
 // Random play: boots the game through its native entry on the built data set, in a fresh writable
 // directory, and plays the bytes as frames, touches, keys and platform events. The process must
-// survive, and every slot or options file the game leaves behind must load.
+// survive, every slot or options file the game leaves behind must load, and after every operation
+// the liveness audit must hold (what is registered belongs to the stage, no scene outlives its
+// frame); at the end the game must still answer: a walk of back keys and boxes reaches the main
+// menu or the exit.
 //
 // Byte code. Each operation is one byte (its value modulo 16) followed by its argument bytes; a
 // missing argument reads as 0. Input between two frame operations happens inside one frame.
@@ -37,6 +40,7 @@
 
 #include <unistd.h>
 
+#include "LiveAudit.h"
 #include "app/CSceneMgr.h"
 #include "app/NativeEntry.h"
 #include "core/CFrameMgr.h"
@@ -117,8 +121,13 @@ public:
 
     void Run() {
         Boot();
-        while (at_ < size_ && frames_ < kMaxFrames) Play(Next());
+        while (at_ < size_ && frames_ < kMaxFrames) {
+            const uint8_t op = Next();
+            Play(op);
+            Audit(audit::CheckRegistrations(), op);
+        }
         CheckFiles();
+        Audit(audit::CheckAll([this](int n) { Frames(n, true); }), -1);
     }
 
 private:
@@ -190,8 +199,17 @@ private:
         }
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n && frames_ < kMaxFrames; ++i, ++frames_) {
+    // Any finding aborts, naming the operation after which it was found (-1: the final walk).
+    void Audit(const std::vector<std::string>& findings, int op) const {
+        if (findings.empty()) return;
+        for (const std::string& f : findings) std::fprintf(stderr, "fuzz_play: %s\n", f.c_str());
+        std::fprintf(stderr, "fuzz_play: after operation %d at byte %zu, frame %d\n", op, at_, frames_);
+        std::abort();
+    }
+
+    // Runs n frames; the final walk's frames are not counted against kMaxFrames.
+    void Frames(int n, bool walking = false) {
+        for (int i = 0; i < n && (walking || frames_ < kMaxFrames); ++i, ++frames_) {
             eng::Director::shared().step(kDt);
             g_clock.elapsed += kDt;
         }

@@ -119,6 +119,22 @@ SEEDS = {
                        "tap 20 20\nframes 60\ntap 175 82\nframes 60\n",
 }
 
+# A button and the back key in one frame, on every screen: the scene the button asks for is
+# superseded in its frame (or the back key's is), then the button once more.
+TO_SLOTS = f"frames 3\ntap {MAIN_START}\nframes 2\n"
+TO_SHOP, TO_SKILL, TO_STORE = (TO_MAP + f"tap {b}\nframes 2\n" for b in (MAP_SHOP, MAP_SKILL, MAP_GETMORE))
+PAIRS = {
+    "main_start": ("frames 3\n", MAIN_START), "main_options": ("frames 3\n", MAIN_OPTIONS),
+    "slots_slot": (TO_SLOTS, SLOT1), "slots_close": (TO_SLOTS, CLOSE),
+    "map_classic": (TO_MAP, MAP_CLASSIC), "map_shop": (TO_MAP, MAP_SHOP), "map_getmore": (TO_MAP, MAP_GETMORE),
+    "map_skill": (TO_MAP, MAP_SKILL), "map_close": (TO_MAP, CLOSE),
+    "shop_close": (TO_SHOP, CLOSE), "shop_to_equip": (TO_SHOP, TO_EQUIP), "shop_to_inventory": (TO_SHOP, TO_INVENTORY),
+    "skill_close": (TO_SKILL, CLOSE), "skill_upgrade": (TO_SKILL, SKILL_BUTTON), "store_close": (TO_STORE, CLOSE),
+    "battle_exit_ok": (TO_BATTLE + f"tap {BAR[0]}\nframes 60\n", BOX_OK),
+}
+for _name, (_path, _button) in PAIRS.items():
+    SEEDS["pair_" + _name] = _path + f"tap {_button}\nkey back\nframes 2\ntap {_button}\nframes 2\n"
+
 
 # Host scripts (host/scripts/NAME.txt) played as seeds: their expect, shot and say lines dropped.
 HOST_SEEDS = ("campaign", "interrupted")

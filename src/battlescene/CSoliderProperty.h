@@ -50,6 +50,8 @@ public:
     // Claims every touch but one on a visible button while the buttons' menu follows no other
     // touch, so nothing under the dialog reacts.
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
+    // The panel, which holds the buttons.
+    const eng::Node* touchNode() const override { return m_panel.get(); }
     // Hook of the closing; nothing here.
     virtual void OnHide() {}
     // "closebtn": the panel goes and the dialog waits for its soldier to delete it.

@@ -44,6 +44,8 @@ public:
     // Claims every touch but one on a button of a box at rest while the buttons' menu follows no
     // other touch; lowers the pause flag while paused.
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
+    // The panel, which holds the buttons.
+    const eng::Node* touchNode() const override { return m_panel.get(); }
 
     // Starts closing with result n; every call after the first is ignored.
     void ShowHideAnimation(int n);

@@ -1,0 +1,32 @@
+// What a player would notice, and the game can know, after an input: whatever is registered with
+// the engine or the live values belongs to something on the stage, no scene outlives its frame,
+// and the game still answers. Used by td-host --audit, fuzz_play and the whole-game tests.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace audit {
+
+// Runs n frames of the caller's clock.
+using Frames = std::function<void(int n)>;
+
+// The findings of the passive checks, one line each; empty when every check holds:
+// - every touch and key delegate, every per-frame update, selector and action target and every
+//   observer of the live values and timer is shown on a scene on the stage (the running scene,
+//   the scenes below a pushed one, the scene pending this frame) or is one of the process's
+//   long-lived listeners;
+// - no more scenes are alive than the stage holds and the next scene change lets go of.
+std::vector<std::string> CheckRegistrations();
+
+// Plays as a player who wants out: answers each box by its first button, else presses the back
+// key (in a battle, which takes no key, taps its exit button), with frames between, until the main menu runs or the game sends its exit command. Empty
+// when it got there within `steps` steps, else a finding naming the scene it was stuck on.
+std::string WalkToMainMenu(const Frames& frames, int steps = 24);
+
+// The passive checks, then (when they hold) the walk and the passive checks again where it ended;
+// the findings of the first that fails, empty when all hold.
+std::vector<std::string> CheckAll(const Frames& frames);
+
+}  // namespace audit
