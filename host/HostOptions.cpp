@@ -21,7 +21,7 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
 
 const char* HostUsage() {
     return "usage: td-host [--assets DIR] [--data DIR] [--time SECONDS] [--seed N] [--fps N] [--frames N]\n"
-           "               [--shots DIR [--every N]] [--free-edition DIR] [--readable] [SCRIPT]\n";
+           "               [--shots DIR [--every N]] [--free-edition DIR] [--readable] [--audit] [SCRIPT]\n";
 }
 
 bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::string& error) {
@@ -33,6 +33,10 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         }
         if (!std::strcmp(arg, "--readable")) {
             options.readable = true;
+            continue;
+        }
+        if (!std::strcmp(arg, "--audit")) {
+            options.audit = true;
             continue;
         }
         if (arg[0] == '-' && arg[1] == '-') {

@@ -16,6 +16,7 @@ struct HostOptions {
     std::string shots;   // directory of screenshots; empty: none taken
     int every = 1;       // with shots: a picture every this many frames
     bool readable = false;  // the command channel in words, with the script's say lines
+    bool audit = false;     // the liveness audit after every command, and the walk out at the end
     std::string script;  // empty: no script
     bool help = false;
 };

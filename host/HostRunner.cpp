@@ -5,10 +5,16 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <vector>
 #include <system_error>
 
 #include <unistd.h>
 
+#include "LiveAudit.h"
 #include "Readable.h"
 #include "app/NativeEntry.h"
 #include "core/Design.h"
@@ -26,6 +32,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The most of a data-directory file the audit's walk keeps to put back.
+constexpr std::size_t kMaxSavedBytes = std::size_t{64} << 20;
 
 // The host's clock: a fixed start that advances with the frames run.
 struct FrameClock {
@@ -133,11 +142,42 @@ int HostRunner::Run(const std::vector<ScriptCommand>& commands) {
             std::fprintf(stderr, "td-host: line %d: expect failed: %s\n", c.line, c.text.c_str());
             return 1;
         }
+        if (m_options.audit && !Report(audit::CheckRegistrations(), c.line)) return 3;
     }
-    return 0;
+    return m_options.audit && !m_exit && !WalkOut() ? 3 : 0;
+}
+
+bool HostRunner::Report(const std::vector<std::string>& findings, int line) {
+    for (const std::string& f : findings)
+        std::fprintf(stderr, line > 0 ? "td-host: line %d: audit: %s\n" : "td-host: audit at the end: %s\n",
+                     line > 0 ? line : 0, f.c_str());
+    return findings.empty();
+}
+
+bool HostRunner::WalkOut() {
+    // The data directory's files as the script left them, put back after the walk.
+    const fs::path data = eng::FileUtils::shared().writableDirectory();
+    // Read without notices: a file the walk removed is not missing to the player.
+    auto read = [](const fs::path& path) { return eng::FileUtils::readPrefix(path.string(), kMaxSavedBytes); };
+    std::map<fs::path, std::vector<std::uint8_t>> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(data, ec))
+        if (auto bytes = entry.is_regular_file(ec) ? read(entry.path()) : std::nullopt)
+            files[entry.path()] = std::move(*bytes);
+    m_quiet = true;
+    const bool answered = Report(audit::CheckAll([this](int n) { Frames(n); }), 0);
+    m_quiet = false;
+    for (const auto& entry : fs::directory_iterator(data, ec))
+        if (entry.is_regular_file(ec) && !files.count(entry.path())) fs::remove(entry.path(), ec);
+    for (const auto& [path, bytes] : files)
+        if (read(path) != bytes)
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return answered;
 }
 
 void HostRunner::OnMessage(const std::string& title, const std::string& text) {
+    if (m_quiet) return;
     const std::string line = title + "\t" + OneLine(text);
     std::printf("%s\n", m_options.readable ? ReadableMessage(title, text).c_str() : line.c_str());
     std::fflush(stdout);
@@ -193,7 +233,7 @@ void HostRunner::Frames(long count) {
     for (long i = 0; i < count && !m_exit; ++i) {
         eng::Director::shared().step(m_dt);
         g_clock.elapsed += m_dt;
-        if (!m_options.shots.empty() && ++m_frame % m_options.every == 0) {
+        if (!m_options.shots.empty() && !m_quiet && ++m_frame % m_options.every == 0) {
             char name[32];
             std::snprintf(name, sizeof name, "frame-%06ld", m_frame);
             Shot(name);

@@ -21,7 +21,8 @@ public:
 
     // Prepares the directories and the clock and calls the native entry; false with error on failure.
     bool Boot(std::string& error);
-    // Runs the commands in order: 0 at the end or after the exit command, 1 on a failed expect.
+    // Runs the commands in order: 0 at the end or after the exit command, 1 on a failed expect,
+    // 3 on an audit finding (with --audit).
     int Run(const std::vector<ScriptCommand>& commands);
     // Whether the game has sent its exit command.
     bool Exited() const { return m_exit; }
@@ -39,12 +40,18 @@ private:
     void Shot(const std::string& name);
     // Whether a line printed since the previous expect starts with the text; starts a new window.
     bool Expect(const std::string& text);
+    // Says each finding on stderr after the line; true when there were none.
+    static bool Report(const std::vector<std::string>& findings, int line);
+    // The walk out at the end of the script, silent and leaving the data directory as it was;
+    // true when the game answered.
+    bool WalkOut();
 
     HostOptions m_options;
     float m_dt;
     std::vector<std::string> m_lines;
     size_t m_expectFrom = 0;
     bool m_exit = false;
+    bool m_quiet = false;                 // during the audit's walk: nothing printed, no shots
     eng::TouchDriver m_driver;
     std::map<int, eng::Point> m_touches;  // the last point of each finger
     std::string m_shotDir;                // absolute; where pictures go

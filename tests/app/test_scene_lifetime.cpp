@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "LiveAudit.h"
 #include "battlescene/BattleScene.h"
 #include "battlescene/CEnergyPool.h"
 #include "core/CTimerMgr.h"
-#include "engine/KeyDispatcher.h"
 #include "engine/Scene.h"
-#include "engine/TouchDispatcher.h"
 #include "screens/CMapScene.h"
 #include "screens/CSaveDataScene.h"
 #include "screens/ScreenTest.h"
@@ -22,19 +21,6 @@ constexpr eng::Point kFirstSlot{80, 150};
 
 class SceneLifetime : public ScreenTest {
 protected:
-    // Whether every touch and key delegate is the running scene or shown on its tree.
-    static bool AllDelegatesOnTheRunningScene() {
-        const eng::Scene* running = Current();
-        auto onStage = [running](const eng::Node* node) {
-            while (node && node != running) node = node->parent();
-            return node != nullptr;
-        };
-        for (eng::TouchDelegate* d : eng::TouchDispatcher::shared().delegates())
-            if (!onStage(d->touchNode())) return false;
-        for (eng::KeyDelegate* d : eng::KeyDispatcher::shared().delegates())
-            if (!onStage(dynamic_cast<const eng::Node*>(d))) return false;
-        return true;
-    }
     static bool ABattleLayerObserves() {
         const auto observers = CGData::Instance().GetObservers();
         return std::any_of(observers.begin(), observers.end(),
@@ -66,7 +52,8 @@ TEST_F(SceneLifetime, AScreenSupersededInItsFrameLeavesNothingBehind) {
         Step();
         ASSERT_NE(dynamic_cast<CSaveDataScene*>(Current()), nullptr) << c.what;
         EXPECT_EQ(eng::Scene::liveCount(), scenes) << c.what << ": the map and the superseded scene are freed";
-        EXPECT_TRUE(AllDelegatesOnTheRunningScene()) << c.what;
+        const std::vector<std::string> findings = audit::CheckRegistrations();
+        EXPECT_TRUE(findings.empty()) << c.what << ": " << findings.front();
         EXPECT_FALSE(ABattleLayerObserves()) << c.what;
         EXPECT_FALSE(CTimerMgr::Instance().HasTimers(&CEnergyPool::Instance())) << c.what;
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "LiveAudit.h"
 #include "battlemodel/CEnemy.h"
 #include "battlemodel/CWave.h"
 #include "battlescene/BattleTest.h"
@@ -106,6 +107,10 @@ TEST_F(LongEndless, TheLargestMapAtDoubleSpeedHoldsItsMemoryFor10000Seconds) {
         // of the stand-ins, not of the game, so it is emptied as it goes.
         eng::Audio::shared().reset();
         eng::MessageBox::shared().reset();
+        if (f % (100 * kFps) == 0) {
+            const std::vector<std::string> findings = audit::CheckRegistrations();
+            ASSERT_TRUE(findings.empty()) << "frame " << f << ": " << findings.front();
+        }
         const Holdings now = Count(*layer);
         if (f == early) rssStart = ResidentKb();
         if (f > early && f <= 2 * early) early_most.Max(now);
@@ -132,6 +137,9 @@ TEST_F(LongEndless, TheLargestMapAtDoubleSpeedHoldsItsMemoryFor10000Seconds) {
 
     layer->OnExitDialogClick(nullptr, 1);
     Step(2);
+    // Out of the battle, the game still answers a player walking back to the main menu.
+    const std::vector<std::string> findings = audit::CheckAll([](int n) { Step(n); });
+    EXPECT_TRUE(findings.empty()) << findings.front();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct HostRun {
 // Runs td-host on a script text with a fixed clock and a data directory of its own.
 inline HostRun RunHost(const TempDir& dir, const std::string& script, const std::string& args = "") {
     std::ofstream(dir.File("run.txt")) << script;
-    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 " +
+    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 --audit " +
                             args + " " + dir.File("run.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
     HostRun run;
     const int status = std::system(cmd.c_str());

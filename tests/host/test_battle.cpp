@@ -61,4 +61,19 @@ TEST(HostBattle, ACancelledBattleStoresNothingAndReturnsToTheMap) {
     EXPECT_EQ(slot.items[0], 0);
 }
 
+// "classic" and the back key in one frame: the slot screen shows and takes the next tap, and the
+// battle entered afterwards is the only one (the audit finds nothing left of the first).
+TEST(HostBattle, ABattleSupersededInItsFrameLeavesTheGameAnswering) {
+    TempDir dir;
+    const HostRun run = RunHost(dir, ScriptText("superseded_battle.txt"));
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_EQ(run.err, "");
+    const std::string record =
+        "@analytics_event@\trecord,Normal,Record=1|Battle=0|Jewel=0|EarnJewel=0|Kill=0|BuyCount=0|Playtime=0:00:00\n";
+    EXPECT_EQ(run.out, "@analytics_page@\tcompany\n@analytics_page@\tmain\n@analytics_page@\tsavedata\n" + record +
+                           "@analytics_page@\tmap\n@analytics_page@\tbattle\n@analytics_page@\tsavedata\n" + record +
+                           "@analytics_page@\tmap\n@analytics_page@\tbattle\n@analytics_page@\tmap\n"
+                           "@analytics_event@\tbattle,classic,battle=1|level=0|wave=1|life=20|jewel=0|Cancel=1\n");
+}
+
 }  // namespace
