@@ -123,12 +123,6 @@ bool Exited(std::size_t from) {
     return false;
 }
 
-void CollectItems(const Node* node, std::vector<const eng::MenuItem*>& items) {
-    if (!node->isVisible()) return;
-    if (auto* item = dynamic_cast<const eng::MenuItem*>(node); item && item->isEnabled()) items.push_back(item);
-    for (const Node* child : node->children()) CollectItems(child, items);
-}
-
 eng::Point CentreOf(const Node* node) {
     const eng::Size size = node->contentSize();
     return node->convertToWorldSpace({size.width / 2, size.height / 2});
@@ -148,8 +142,7 @@ bool AnswerBox(const std::vector<const Node*>& roots) {
         if (touches.priorityOf(d) > msgbox::kPriority) break;
         const Node* box = d->touchNode();
         if (!OnStage(box, roots)) continue;
-        std::vector<const eng::MenuItem*> items;
-        CollectItems(box, items);
+        const std::vector<eng::MenuItem*> items = MenuItemsUnder(box);
         const eng::Point at = items.empty() ? CentreOf(box) : CentreOf(items.front());
         Tap(at);
         return true;
@@ -166,6 +159,16 @@ bool LeaveBattle() {
 }
 
 }  // namespace
+
+std::vector<eng::MenuItem*> MenuItemsUnder(const eng::Node* node) {
+    std::vector<eng::MenuItem*> items;
+    if (!node || !node->isVisible()) return items;
+    if (auto* item = dynamic_cast<const eng::MenuItem*>(node); item && item->isEnabled())
+        items.push_back(const_cast<eng::MenuItem*>(item));
+    for (const Node* child : node->children())
+        for (eng::MenuItem* item : MenuItemsUnder(child)) items.push_back(item);
+    return items;
+}
 
 std::vector<std::string> CheckRegistrations() {
     const std::vector<const Node*> roots = StageRoots();

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class MenuItem;
+class Node;
+}  // namespace eng
+
 namespace audit {
 
 // Runs n frames of the caller's clock.
@@ -24,6 +29,9 @@ std::vector<std::string> CheckRegistrations();
 // key (in a battle, which takes no key, taps its exit button), with frames between, until the main menu runs or the game sends its exit command. Empty
 // when it got there within `steps` steps, else a finding naming the scene it was stuck on.
 std::string WalkToMainMenu(const Frames& frames, int steps = 24);
+
+// The visible, enabled menu items under a visible node, in tree order: what a player can tap.
+std::vector<eng::MenuItem*> MenuItemsUnder(const eng::Node* node);
 
 // The passive checks, then (when they hold) the walk and the passive checks again where it ended;
 // the findings of the first that fails, empty when all hold.

@@ -108,13 +108,6 @@ const DataDirectory& Data() {
 }
 const fs::path& DataDir() { return Data().path(); }
 
-// The visible, enabled menu items under a node, in tree order.
-void CollectItems(eng::Node* node, std::vector<eng::MenuItem*>& items) {
-    if (!node->isVisible()) return;
-    if (auto* item = dynamic_cast<eng::MenuItem*>(node); item && item->isEnabled()) items.push_back(item);
-    for (eng::Node* child : node->children()) CollectItems(child, items);
-}
-
 class Player {
 public:
     Player(const uint8_t* data, size_t size) : data_(data), size_(size) {}
@@ -251,8 +244,7 @@ private:
 
     static eng::Point PointOf(uint8_t p) {
         if (p >= 160) {
-            std::vector<eng::MenuItem*> items;
-            if (eng::Scene* scene = eng::Director::shared().runningScene()) CollectItems(scene, items);
+            const std::vector<eng::MenuItem*> items = audit::MenuItemsUnder(eng::Director::shared().runningScene());
             if (!items.empty()) {
                 eng::MenuItem* item = items[(p - 160) % items.size()];
                 const eng::Size size = item->contentSize();
