@@ -104,6 +104,11 @@ void Fields(V& v, CPurchaseData& r) {
     v(r.reviewRewarded);
     v(r.purchased);
     v(r.product);
+    v(r.requests.tag);
+    for (CPurchaseRequests::Entry& entry : r.requests.entries) {
+        v(entry.count);
+        v(entry.id);
+    }
     v(r.reserved);
 }
 template <typename V>
@@ -164,6 +169,8 @@ private:
 
 }  // namespace
 
+std::string FileName(int slot) { return "Save" + std::to_string(slot) + ".dat"; }
+
 std::vector<uint8_t> Encode(const CGStorageData& slot) {
     std::vector<uint8_t> out;
     out.reserve(kSize);
@@ -191,6 +198,7 @@ bool Decode(const uint8_t* data, size_t size, CGStorageData& slot) {
         in.Read(slot.battleResult);
         in.Read(slot.shopItems);
         in.Read(slot.purchase);
+        slot.purchase.requests.Check();
         in.Read(slot.gameData);
         in.Read(slot.statistics);
     } else if (!in.failed()) {

@@ -89,7 +89,8 @@ TEST_F(Products, APackIsRequestedThenCreditedWhenTheAnswerIsSuccess) {
     EXPECT_EQ(Requests(), (std::vector<std::string>{Pack(1)}));
     EXPECT_EQ(Events(), (std::vector<std::string>{"inapp," + Pack(1) + ",purchase"}));
     EXPECT_EQ(CGStorageData::Instance().money.jewel, 0) << "nothing before the answer";
-    EXPECT_FALSE(std::filesystem::exists(SlotPath()));
+    EXPECT_EQ(Written().purchase.requests.Count(Pack(1)), 1) << "the request is written before the answer";
+    EXPECT_EQ(Written().money.jewel, 0);
 
     EXPECT_TRUE(eng::PurchaseManager::shared().deliver(Pack(1), 0));
     const CGStorageData& save = CGStorageData::Instance();
@@ -102,6 +103,7 @@ TEST_F(Products, APackIsRequestedThenCreditedWhenTheAnswerIsSuccess) {
     EXPECT_EQ(Boxes(), (std::vector<Entry>{{Pack(1), "40 Jewels: PURCHASED"}}));
     EXPECT_EQ(Events(), (std::vector<std::string>{"inapp," + Pack(1) + ",purchase", "inapp," + Pack(1) + ",0"}));
     EXPECT_EQ(proxy.Waiting(Pack(1)), 0);
+    EXPECT_EQ(Written().purchase.requests.Count(Pack(1)), 0) << "the answered request is written with the credit";
 }
 
 TEST_F(Products, AnAnswerCreditsOnlyARequestStillWaiting) {
@@ -135,8 +137,9 @@ TEST_F(Products, AFailedAnswerOnlyReportsItsResult) {
     EXPECT_EQ(CGStorageData::Instance().purchase.purchased, 0);
     EXPECT_EQ(watch.notices, 0);
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_FALSE(std::filesystem::exists(SlotPath()));
     EXPECT_EQ(proxy.Waiting(Pack(4)), 0) << "the request has its answer";
+    EXPECT_EQ(Written().purchase.requests.Count(Pack(4)), 0);
+    EXPECT_EQ(Written().money.jewel, 0);
 }
 
 TEST_F(Products, IdsThatAreNeitherAListedPackNorAnAvailableGrantAreRefused) {
