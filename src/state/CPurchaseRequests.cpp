@@ -25,7 +25,7 @@ const CPurchaseRequests::Entry* CPurchaseRequests::Find(const std::string& id) c
 
 bool CPurchaseRequests::Add(const std::string& id) {
     if (id.empty() || id.size() > static_cast<size_t>(kIdBytes) || id.find('\0') != std::string::npos) return false;
-    Check();
+    if (tag != kTag) *this = CPurchaseRequests();
     Entry* entry = Find(id);
     if (!entry) {
         const auto free = std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.count == 0; });
@@ -53,8 +53,4 @@ bool CPurchaseRequests::Take(const std::string& id) {
 int CPurchaseRequests::Count(const std::string& id) const {
     const Entry* entry = Find(id);
     return entry ? entry->count : 0;
-}
-
-void CPurchaseRequests::Check() {
-    if (tag != kTag) *this = CPurchaseRequests();
 }

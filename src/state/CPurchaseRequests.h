@@ -25,10 +25,9 @@ struct CPurchaseRequests {
     bool Add(const std::string& id);
     // Takes one request of the product; false when none waits.
     bool Take(const std::string& id);
-    // How many requests of the product wait.
+    // How many requests of the product wait. Without the tag nothing waits, whatever the entries
+    // hold (their bytes are carried unchanged until a request is added).
     int Count(const std::string& id) const;
-    // After a read: without the tag nothing waits, whatever the entries hold.
-    void Check();
 
 private:
     Entry* Find(const std::string& id);

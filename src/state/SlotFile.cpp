@@ -198,7 +198,6 @@ bool Decode(const uint8_t* data, size_t size, CGStorageData& slot) {
         in.Read(slot.battleResult);
         in.Read(slot.shopItems);
         in.Read(slot.purchase);
-        slot.purchase.requests.Check();
         in.Read(slot.gameData);
         in.Read(slot.statistics);
     } else if (!in.failed()) {
