@@ -146,7 +146,7 @@ void CInAppProxy::onPurchase(const char* productId, int result) {
     SendEvent(id, std::to_string(result));
 }
 
-bool CInAppProxy::AnswerSlotFile(const std::string& id, int result) {
+void CInAppProxy::AnswerSlotFile(const std::string& id, int result) {
     const std::string& open = CGStorageData::Instance().GetPath();
     for (int n = 1; n <= SlotFile::kSlots; ++n) {
         CGStorageData slot;
@@ -155,9 +155,8 @@ bool CInAppProxy::AnswerSlotFile(const std::string& id, int result) {
         const ProductInfo* product = result == 0 ? Credit(slot, id) : nullptr;
         // A credit that is not written leaves the request waiting in the file for a later answer.
         if (slot.SetDirty(true) && product) ShowPurchased(*product, id);
-        return true;
+        return;
     }
-    return false;
 }
 
 const ProductInfo* CInAppProxy::Credit(CGStorageData& slot, const std::string& id) const {

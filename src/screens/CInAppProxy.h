@@ -72,8 +72,8 @@ private:
     // Adds the listed product to the slot's money and store state; null when it is not listed.
     const ProductInfo* Credit(CGStorageData& slot, const std::string& id) const;
     // The answer for a request that a slot file other than the open save's keeps: taken from the
-    // file, a success credited to it; written, then a success is shown. False when none keeps one.
-    bool AnswerSlotFile(const std::string& id, int result);
+    // file, a success credited to it; written, then a success is shown. Nothing when none keeps one.
+    void AnswerSlotFile(const std::string& id, int result);
     // The confirmation box of a credited product.
     static void ShowPurchased(const ProductInfo& product, const std::string& id);
 

@@ -13,11 +13,12 @@ bool Stands(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-}  // namespace
-
+// The name of backup n (0 the newest .. kSlotBackups - 1 the oldest) of the slot file at path.
 std::string SlotBackupName(const std::string& path, int n) {
     return path + ".bak" + (n == 0 ? std::string() : std::to_string(n + 1));
 }
+
+}  // namespace
 
 bool KeepSlotBackup(const std::string& path) {
     if (path.empty() || !Stands(path)) return false;

@@ -7,9 +7,6 @@
 // and ".bak3".
 constexpr int kSlotBackups = 3;
 
-// The name of backup n (0 the newest .. kSlotBackups - 1 the oldest) of the slot file at path.
-std::string SlotBackupName(const std::string& path, int n);
-
 // Moves whatever stands at path (a file, or a directory, FIFO or link, never followed) to the
 // newest backup's name. Each older backup moves one name on and the oldest is dropped first, so no
 // backup replaces another. False when nothing stands at path or a name cannot be moved.
