@@ -53,7 +53,7 @@ TEST(HostSaves, ASaveRemovesOnlyTheSlotsOwnStaleTemporaries) {
                              "options.dat.x", "Save1.dat.bak", "Save1.dat.LINKED", "Save1.dat.FOLDER", "Save1.dat.FIFO00"})
         EXPECT_TRUE(fs::symlink_status(data + "/" + kept).type() != fs::file_type::not_found) << kept;
     EXPECT_TRUE(fs::exists(outside.File("kept")));
-    EXPECT_TRUE(Slot(dir).statistics.playSeconds >= 0);
+    EXPECT_TRUE(fs::is_regular_file(FirstSlotPath(dir))) << "the slot itself was written";
 }
 
 // A slot whose counters stand at their maximum: a won battle leaves them there, and the slot screen
