@@ -1,5 +1,6 @@
 #include "app/CSceneMgr.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -21,6 +22,7 @@
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "util/Random48.h"
+#include "util/Saturate.h"
 #include "util/WallClock.h"
 
 CSceneMgr& CSceneMgr::Instance() {
@@ -40,7 +42,11 @@ CSceneMgr::CSceneMgr() : m_run(true), m_timeMark(WallClock::Now()) {
 void CSceneMgr::Run() { ShowCompany(); }
 
 void CSceneMgr::OnSceneEnd(eng::Scene* scene, int code, intptr_t) {
+    CGStorageData& save = CGStorageData::Instance();
+    const int32_t played = save.statistics.playSeconds;
     SetPlayTime();
+    // The time reaches the slot file before the next screen can load the slot from it.
+    if (save.statistics.playSeconds != played || save.IsDirty()) save.SetDirty(true);
     if (IsRepeat(scene, code)) return;
     switch (code) {
         case SCENE_MAP: ShowWorldMap(); break;
@@ -159,10 +165,8 @@ void CSceneMgr::SetPlayTime() {
     const long now = WallClock::Now();
     if (now <= m_timeMark) return;
     // Saturates at the counter's maximum, also when the clock jumps years ahead.
-    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    int32_t& seconds = CGStorageData::Instance().statistics.playSeconds;
     const uint64_t gap = static_cast<uint64_t>(now) - static_cast<uint64_t>(m_timeMark);
-    const uint64_t room = static_cast<uint64_t>(int64_t{kMax} - seconds);
-    seconds = gap >= room ? kMax : static_cast<int32_t>(seconds + static_cast<int64_t>(gap));
+    constexpr uint64_t kMaxGap = std::numeric_limits<long long>::max();
+    AddSaturated(CGStorageData::Instance().statistics.playSeconds, static_cast<long long>(std::min(gap, kMaxGap)));
     m_timeMark = now;
 }

@@ -15,8 +15,9 @@ public:
 
     // Shows the company splash.
     void Run();
-    // Adds play time, then shows the scene the code names (13 pops the pushed store); a scene
-    // repeating its pending request in the same frame is not served twice.
+    // Adds play time and writes the open slot when that or anything else changed it, then shows
+    // the scene the code names (13 pops the pushed store); a scene repeating its pending request
+    // in the same frame is not served twice.
     void OnSceneEnd(eng::Scene* scene, int code, intptr_t extra) override;
 
     void ShowCompany();

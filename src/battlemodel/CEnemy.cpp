@@ -17,6 +17,7 @@
 #include "ui/CHp.h"
 #include "util/BindMember.h"
 #include "util/CSpiderAction.h"
+#include "util/Saturate.h"
 
 namespace {
 using Turn = fund::BindMember1<CEnemy, void (CEnemy::*)(const CRoad&), CRoad>;
@@ -37,7 +38,7 @@ CEnemy::CEnemy(eng::Node* parent, CMapLayer* map, int total, int index, const ch
       m_mayTurnAngry(CGData::Instance().GetWave() > 0) {
     m_slow.normalSpeed = info.speed;
     Init();
-    ++CGStorageData::Instance().statistics.spawned;
+    AddSaturated(CGStorageData::Instance().statistics.spawned, 1);
 }
 
 CEnemy::~CEnemy() {

@@ -7,6 +7,7 @@
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "ui/CHp.h"
+#include "util/Saturate.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void CEnemy::LandShot(const Globaldef::SoliderInfo& level, float rate) {
     const int left = m_hp->Hurt(EnemyRules::ShotDamage(m_info, level, rate, critical));
     if (critical) {
         AddCriEffect("critical", m_sprite->position());
-        ++CGStorageData::Instance().statistics.criticalHits;
+        AddSaturated(CGStorageData::Instance().statistics.criticalHits, 1);
     }
     HurtProc(left, level.bonus);
 }
@@ -69,7 +70,7 @@ void CEnemy::Hurt(const Item& item) {
     const int left = m_hp->Hurt(m_info.GetDamage(item, &critical));
     if (critical) {
         AddCriEffect("critical", m_sprite->position());
-        ++CGStorageData::Instance().statistics.criticalHits;
+        AddSaturated(CGStorageData::Instance().statistics.criticalHits, 1);
     }
     HurtProc(left, item);
 }
@@ -85,7 +86,7 @@ void CEnemy::Kill(const Item& item) {
     if (const int score = GetScore()) data.SetScore(data.GetScore() + score);
     m_killItem = item;
     if (const int money = EnemyRules::KillMoney(m_info, m_killItem)) data.AddMoney(money);
-    ++save.statistics.killed;
+    AddSaturated(save.statistics.killed, 1);
     const EnemyRules::KillDrops drops = EnemyRules::RollDrops(m_info, m_killItem);
     if (drops.itemId <= 0 && drops.jewels <= 0) return;
     const eng::Point p = m_sprite->position() + eng::Point(0, 20);
@@ -106,14 +107,14 @@ void CEnemy::Kill(const Item& item) {
 void CEnemy::ItemEffect(const Item& item) {
     const EnemyRules::StatusHits hits = EnemyRules::RollStatuses(m_info, item, m_slow, m_freeze, m_burn);
     CStatistics2& counters = CGStorageData::Instance().statistics;
-    if (hits.slowed) ++counters.slowed;
+    if (hits.slowed) AddSaturated(counters.slowed, 1);
     if (hits.frozen) {
         AddBodyEffect("freeze_effect", item.dazzle.time);
-        ++counters.frozen;
+        AddSaturated(counters.frozen, 1);
     }
     if (hits.burned) {
         AddBodyEffect("burn_effect", item.poison.time);
-        ++counters.burned;
+        AddSaturated(counters.burned, 1);
     }
     if (item.monster_speed.prob > 0 || item.dazzle.prob > 0) SetAcc(GetAccRate());
 }

@@ -5,6 +5,7 @@
 #include "battlescene/CVictoryDialog.h"
 #include "state/BattleMode.h"
 #include "state/CGStorageData.h"
+#include "util/Saturate.h"
 
 void CBattleScene::OnBattleEnd(int type, const BattleParam* param) {
     if (param) m_endParam = *param;
@@ -14,6 +15,9 @@ void CBattleScene::OnBattleEnd(int type, const BattleParam* param) {
     }
     CGStorageData& save = CGStorageData::Instance();
     save.battleResult.SetBattleResult(m_endParam.battle, m_endParam.result);
+    // The reward's statistics are written with the reward itself.
+    AddSaturated(save.statistics.goldEarned, m_endParam.reward.gold);
+    AddSaturated(save.statistics.jewelEarned, m_endParam.reward.jewel);
     save.SetDirty(true);
     const BattleResult& result = m_endParam.result;
     const int score = m_endParam.mode == Globaldef::BATTLEMODE_ENDLESS ? result.endlessScore : result.score;

@@ -14,7 +14,6 @@
 #include "core/TouchHelper.h"
 #include "engine/Ref.h"
 #include "rules/CItemData.h"
-#include "state/CGStorageData.h"
 #include "ui/CItemInfoBoard.h"
 #include "ui/CMessageBox.h"
 
@@ -24,7 +23,7 @@ class CVictoryDialog : public CMessageBox<Callback>, public TimeCallback {
 public:
     static constexpr int kMaxStars = 3;
 
-    // The box with the panel "victory" or "defeat" on `parent`; credits the reward to the statistics.
+    // The box with the panel "victory" or "defeat" on `parent`, showing the reward.
     CVictoryDialog(const char* panel, const Reward& reward, int score, int stars, eng::Node* parent,
                    Callback callback);
     // Stops the star timer, removes the bursts from the parent and the tooltip, then hides the box.
@@ -103,9 +102,6 @@ CVictoryDialog<Callback>::CVictoryDialog(const char* panel, const Reward& reward
     m_jewelIcon = Base::AddSprite("jewel", {w / 2 + victory::kJewelIconX, h / 2 + victory::kJewelY});
     m_jewelLabel = Base::AddLabel(std::to_string(reward.jewel).c_str(),
                                   {w / 2 + victory::kJewelLabelX, h / 2 + victory::kJewelY}, true, victory::kLabelSize);
-    CStatistics2& statistics = CGStorageData::Instance().statistics;
-    statistics.goldEarned += static_cast<float>(reward.gold);
-    statistics.jewelEarned += reward.jewel;
 }
 
 template <typename Callback>

@@ -3,7 +3,6 @@
 #include "core/CAudio.h"
 #include "core/WritablePath.h"
 #include "engine/FileUtils.h"
-#include "util/AtomicFile.h"
 
 namespace {
 }  // namespace
@@ -30,7 +29,7 @@ bool CGOptions::Load() {
 bool CGOptions::Save() {
     if (!m_dirty || m_path.empty()) return false;
     const uint8_t bytes[2] = {m_music, m_soundFx};
-    return WriteFileAtomic(m_path, bytes, sizeof bytes);
+    return SaveWritableFile(m_path, bytes, sizeof bytes);
 }
 
 void CGOptions::ToggleMusic() {

@@ -7,6 +7,7 @@
 #include "screens/StorePackage.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "state/SlotFile.h"
 #include "util/WallClock.h"
 
 namespace {
@@ -90,9 +91,11 @@ bool CInAppProxy::IsPurchaseId(const std::string& id) const { return id.find('.'
 bool CInAppProxy::Purchase(const std::string& id) {
     bool started = false;
     if (IsPurchaseId(id)) {
-        if (GetProduct(id)) {
+        CGStorageData& save = CGStorageData::Instance();
+        // Counted and written first: an answer given during the call, or after a restart, finds it.
+        if (GetProduct(id) && save.purchase.requests.Add(id)) {
+            save.SetDirty(true);
             eng::PurchaseManager::shared().purchase(id);
-            ++m_waiting[id];
             started = true;
         }
     } else if (id == "review") {
@@ -126,40 +129,57 @@ bool CInAppProxy::GrantFreeGold() {
     return true;
 }
 
-bool CInAppProxy::TakeWaiting(const std::string& id) {
-    auto it = m_waiting.find(id);
-    if (it == m_waiting.end()) return false;
-    if (--it->second == 0) m_waiting.erase(it);
-    return true;
-}
-
-int CInAppProxy::Waiting(const std::string& id) const {
-    auto it = m_waiting.find(id);
-    return it == m_waiting.end() ? 0 : it->second;
-}
+int CInAppProxy::Waiting(const std::string& id) const { return CGStorageData::Instance().purchase.requests.Count(id); }
 
 void CInAppProxy::onPurchase(const char* productId, int result) {
     const std::string id = productId ? productId : "";
-    const bool requested = TakeWaiting(id);
-    if (result != 0)
-        OnTransactionFail(id);
-    else if (requested)
-        OnTransactionComplete(id);
+    if (result != 0) OnTransactionFail(id);
+    CGStorageData& save = CGStorageData::Instance();
+    if (save.purchase.requests.Take(id)) {
+        if (result == 0 && GetProduct(id))
+            OnTransactionComplete(id);  // writes the credit with the answered request
+        else
+            save.SetDirty(true);
+    } else {
+        AnswerSlotFile(id, result);
+    }
     SendEvent(id, std::to_string(result));
 }
 
-void CInAppProxy::OnTransactionComplete(const std::string& id) {
+void CInAppProxy::AnswerSlotFile(const std::string& id, int result) {
+    const std::string& open = CGStorageData::Instance().GetPath();
+    for (int n = 1; n <= SlotFile::kSlots; ++n) {
+        CGStorageData slot;
+        slot.SetFileName(SlotFile::FileName(n).c_str());
+        if (slot.GetPath() == open || !slot.Load() || !slot.purchase.requests.Take(id)) continue;
+        const ProductInfo* product = result == 0 ? Credit(slot, id) : nullptr;
+        // A credit that is not written leaves the request waiting in the file for a later answer.
+        if (slot.SetDirty(true) && product) ShowPurchased(*product, id);
+        return;
+    }
+}
+
+const ProductInfo* CInAppProxy::Credit(CGStorageData& slot, const std::string& id) const {
     const ProductInfo* product = GetProduct(id);
+    if (!product) return nullptr;
+    if (product->gold > 0) slot.money.AddGold(product->gold);
+    if (product->jewel > 0) slot.money.AddJewel(product->jewel);
+    if (product->flag > 0) slot.purchase.product = static_cast<uint8_t>(product->flag);
+    slot.purchase.purchased = 1;
+    return product;
+}
+
+void CInAppProxy::OnTransactionComplete(const std::string& id) {
+    const ProductInfo* product = Credit(CGStorageData::Instance(), id);
     if (!product) return;
-    CGStorageData& save = CGStorageData::Instance();
-    if (product->gold > 0) save.money.AddGold(product->gold);
-    if (product->jewel > 0) save.money.AddJewel(product->jewel);
-    if (product->flag > 0) save.purchase.product = static_cast<uint8_t>(product->flag);
-    save.purchase.purchased = 1;
-    // The box names the product: keep the texts before observers may change the list.
-    const std::string info = product->GetDisplayInfo() + ": PURCHASED";
+    // The box names the product: keep it before observers may change the list.
+    const ProductInfo shown = *product;
     MoneyBagChanged();
-    eng::messageBox(info.c_str(), id.c_str());
+    ShowPurchased(shown, id);
+}
+
+void CInAppProxy::ShowPurchased(const ProductInfo& product, const std::string& id) {
+    eng::messageBox((product.GetDisplayInfo() + ": PURCHASED").c_str(), id.c_str());
 }
 
 void CInAppProxy::OnTransactionFail(const std::string&) {}

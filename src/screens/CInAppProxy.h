@@ -1,12 +1,13 @@
 // The in-app store's model: the product list, purchases, and the purchase manager's answers.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/PurchaseListener.h"
 #include "screens/ProductInfo.h"
+
+class CGStorageData;
 
 class CInAppProxy : public eng::PurchaseListener {
 public:
@@ -42,18 +43,23 @@ public:
     // Whether the id names a pack sold through the platform (it holds a "."); false for "".
     bool IsPurchaseId(const std::string& id) const;
     // Requests a listed pack, or grants an available "review" or "freegold"; false (nothing
-    // done) for any other id. Every call is reported as "inapp,<id>,purchase".
+    // done) for any other id. A pack's request is counted in the open save and written before the
+    // platform is asked; false (not asked) when the save has no room for it. Every call is
+    // reported as "inapp,<id>,purchase".
     bool Purchase(const std::string& id);
-    // The platform's answer (0 success): a success is credited only against a request of this
-    // process still waiting for its answer; every answer is reported as "inapp,<id>,<result>".
+    // The platform's answer (0 success) takes one waiting request of the product: the open save's,
+    // or else one a slot file keeps (a request of an earlier launch or of another slot). A success
+    // against it is credited to that slot, written and shown; an answer that finds nothing
+    // waiting is only reported. Every answer is reported as "inapp,<id>,<result>".
     void onPurchase(const char* productId, int result) override;
-    // Credits a listed product, saves, tells the money-bag observers and shows "<info>: PURCHASED".
+    // Credits a listed product to the open save, saves, tells the money-bag observers and shows
+    // "<info>: PURCHASED".
     void OnTransactionComplete(const std::string& id);
     // A failed or cancelled purchase: nothing to undo.
     void OnTransactionFail(const std::string& id);
     // A restored purchase: nothing, the packs are consumable.
     void OnTransactionRestore(const std::string& id);
-    // How many requests of the product wait for their answer.
+    // How many requests of the product wait in the open save for their answer.
     int Waiting(const std::string& id) const;
 
 private:
@@ -63,9 +69,13 @@ private:
     bool GrantFreeGold();
     // The first product with the id, or the end of the list.
     std::vector<ProductInfo>::const_iterator FindProduct(const std::string& id) const;
-    // Takes one waiting request of the product; false when none waits.
-    bool TakeWaiting(const std::string& id);
+    // Adds the listed product to the slot's money and store state; null when it is not listed.
+    const ProductInfo* Credit(CGStorageData& slot, const std::string& id) const;
+    // The answer for a request that a slot file other than the open save's keeps: taken from the
+    // file, a success credited to it; written, then a success is shown. Nothing when none keeps one.
+    void AnswerSlotFile(const std::string& id, int result);
+    // The confirmation box of a credited product.
+    static void ShowPurchased(const ProductInfo& product, const std::string& id);
 
     std::vector<ProductInfo> m_products;
-    std::map<std::string, int> m_waiting;  // product id -> requests without an answer
 };

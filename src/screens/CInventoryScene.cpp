@@ -5,6 +5,7 @@
 #include "screens/CBag.h"
 #include "screens/ItemScreen.h"
 #include "state/CGStorageData.h"
+#include "util/Saturate.h"
 
 CInventoryScene::CInventoryScene(CSceneCallBack* owner) : ItemBagScreen(owner) {
     AddSprite("platform_inventory", {kDesignCentreX, kDesignCentreY}, nullptr);
@@ -31,7 +32,7 @@ void CInventoryScene::Sell(int cell) {
         bag->Update(save.items.ToItems());
         bag->Refresh();
     }
-    ++save.statistics.itemsSold;
+    AddSaturated(save.statistics.itemsSold, 1);
     save.SetDirty(true);
 }
 

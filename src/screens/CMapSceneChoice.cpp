@@ -10,6 +10,7 @@
 #include "screens/CMapScene.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "util/Saturate.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void CMapScene::OnReviewClick(void*, int button) {
         CGData::Instance().ToggleMoneyBag();
         eng::messageBox("self", "@openurl@");
     } else {
-        ++save.statistics.reviewPrompt;
+        AddSaturated(save.statistics.reviewPrompt, 1);
         save.SetDirty(true);
     }
     eng::messageBox(("map,review," + std::to_string(button)).c_str(), "@analytics_event@");

@@ -6,20 +6,20 @@
 #include "screens/CSaveDataScene.h"
 #include "screens/FreeEdition.h"
 #include "state/CGStorageData.h"
+#include "state/SlotFile.h"
 
 namespace {
 
-constexpr const char* kSlotFiles[CSaveDataScene::kSlots] = {"Save1.dat", "Save2.dat", "Save3.dat"};
 constexpr unsigned char kDimAlpha = 128;
 constexpr int kTextSize = 25;
 
 }  // namespace
 
 void CSaveDataScene::CheckNeedImport() {
-    for (const char* file : kSlotFiles)
-        if (IsExist(GetWritableFilePath(file).c_str())) return;
-    for (const char* file : kSlotFiles) {
-        if (!IsExist(GetLiteFileName(file).c_str())) continue;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        if (IsExist(GetWritableFilePath(SlotFile::FileName(slot)).c_str())) return;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (!IsExist(GetLiteFileName(SlotFile::FileName(slot).c_str()).c_str())) continue;
         m_box.reset();
         m_box = std::make_unique<SaveBox>("messagebox", this, SaveBoxCallback(this, &CSaveDataScene::OnImportClick),
                                           "ok", "cancel", kDimAlpha);
@@ -54,5 +54,5 @@ void CSaveDataScene::OnImportClick(void*, int button) {
     CAudio::Instance().ButtonClick();
     if (button != 1) return;
     for (int i = 0; i < kSlots; ++i)
-        if (Import(kSlotFiles[i])) m_slots[i]->FillData();
+        if (Import(SlotFile::FileName(i + 1).c_str())) m_slots[i]->FillData();
 }

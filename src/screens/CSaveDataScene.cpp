@@ -8,6 +8,7 @@
 #include "core/CAudio.h"
 #include "core/CFrameMgr.h"
 #include "core/Design.h"
+#include "engine/FileUtils.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Menu.h"
 #include "engine/MessageBox.h"
@@ -22,6 +23,7 @@
 #include "screens/SlotBackup.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "state/SlotFile.h"
 
 namespace {
 
@@ -87,8 +89,12 @@ void CSaveDataScene::OpenSlot(int slot) {
     if (m_closing) return;
     CAudio::Instance().ButtonClick();
     CGStorageData& save = CGStorageData::Instance();
-    save.SetFileName((SlotName(slot) + ".dat").c_str());
-    if (!save.Load()) KeepSlotBackup(save.GetPath());
+    save.SetFileName(SlotFile::FileName(slot).c_str());
+    std::string refused;
+    if (!save.Load(&refused)) {
+        if (!refused.empty()) eng::FileUtils::shared().noteRefused(save.GetPath(), refused);
+        KeepSlotBackup(save.GetPath());
+    }
     CSkillData::Instance().Update();
     CItemData::Instance().InitShop();
     CGData::Instance().SetLevel(std::clamp(save.battleResult.GetMaxLevel(), 0, 2));

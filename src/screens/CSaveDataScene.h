@@ -7,6 +7,7 @@
 
 #include "engine/KeyDelegate.h"
 #include "engine/Scene.h"
+#include "state/SlotFile.h"
 #include "ui/CInfoDialog.h"
 #include "util/BindMember.h"
 
@@ -23,7 +24,7 @@ using SaveBox = CInfoDialog<SaveBoxCallback>;
 
 class CSaveDataScene : public eng::Scene, public eng::KeyDelegate {
 public:
-    static constexpr int kSlots = 3;
+    static constexpr int kSlots = SlotFile::kSlots;
 
     // Takes the keys; the close button, the three slot buttons, the title, then the import check.
     explicit CSaveDataScene(CSceneCallBack* owner);

@@ -10,6 +10,7 @@
 #include "screens/CBag.h"
 #include "screens/ItemScreen.h"
 #include "state/CGStorageData.h"
+#include "util/Saturate.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void CShopScene::Buy(int index) {
     if (!save.items.AddItem(save.shopItems[index], 0)) return;
     save.money.AddGold(-item->buy_gold);
     save.money.AddJewel(-item->buy_jewel);
-    ++save.statistics.itemsBought;
+    AddSaturated(save.statistics.itemsBought, 1);
     if (CBag* bag = GetBag()) bag->Refresh();
     save.SetDirty(true);
     const std::string event = "shop,sell,Name=" + item->name + "|Price=" + std::to_string(item->buy_jewel);

@@ -1,9 +1,11 @@
 #include "state/CGStorageData.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/WritablePath.h"
 #include "engine/FileUtils.h"
 #include "state/SlotFile.h"
-#include "util/AtomicFile.h"
 
 CGStorageData& CGStorageData::Instance() {
     static CGStorageData slot;
@@ -12,13 +14,20 @@ CGStorageData& CGStorageData::Instance() {
 
 void CGStorageData::SetFileName(const char* name) { m_path = GetWritableFilePath(name ? name : ""); }
 
-bool CGStorageData::Load() {
-    const auto bytes = m_path.empty() ? std::nullopt : eng::FileUtils::readPrefix(m_path, SlotFile::kSize);
-    if (!bytes) {
-        Reset();
-        return false;
+bool CGStorageData::Load(std::string* refused) {
+    std::string why;
+    const auto bytes = m_path.empty() ? std::nullopt : eng::FileUtils::readPrefix(m_path, SlotFile::kSize, &why);
+    if (bytes) {
+        if (LoadImage(bytes->data(), bytes->size())) return true;
+        why = "not a saved game";
+    } else {
+        LoadFailed();
     }
-    return LoadImage(bytes->data(), bytes->size());
+    std::error_code ec;
+    const bool missing = m_path.empty() || std::filesystem::symlink_status(m_path, ec).type() ==
+                                               std::filesystem::file_type::not_found;
+    if (refused) *refused = missing ? std::string() : why;
+    return false;
 }
 
 bool CGStorageData::LoadImage(const uint8_t* data, size_t size) {
@@ -28,14 +37,19 @@ bool CGStorageData::LoadImage(const uint8_t* data, size_t size) {
     // What a failed read delivered in part does not outlive it.
     purchase = store;
     statistics.reviewPrompt = reviewPrompt;
-    Reset();
+    LoadFailed();
     return false;
+}
+
+void CGStorageData::LoadFailed() {
+    purchase.requests = CPurchaseRequests();
+    Reset();
 }
 
 bool CGStorageData::Save() {
     if (!m_dirty || m_path.empty()) return false;
     const std::vector<uint8_t> image = SlotFile::Encode(*this);
-    if (!WriteFileAtomic(m_path, image.data(), image.size())) return false;
+    if (!SaveWritableFile(m_path, image.data(), image.size())) return false;
     m_dirty = false;
     return true;
 }

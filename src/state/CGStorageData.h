@@ -38,8 +38,10 @@ public:
     // The slot file's full path; empty when none is set.
     const std::string& GetPath() const { return m_path; }
 
-    // Reads the slot file; on failure the slot is Reset and false is returned.
-    bool Load();
+    // Reads the slot file; on failure the slot is Reset, its purchase requests dropped (they belong
+    // to the file read before) and false is returned. A file that exists and is refused (not a
+    // regular file, not a saved game) gives its reason in `refused` when given; a missing one none.
+    bool Load(std::string* refused = nullptr);
     // Loads from a file image as Load does from the file's bytes.
     bool LoadImage(const uint8_t* data, size_t size);
     // Writes the slot file as a whole when dirty and a path is set; false (still dirty) when it fails.
@@ -55,6 +57,9 @@ public:
     void Reset();
 
 private:
+    // A failed load: new-game records and no purchase requests.
+    void LoadFailed();
+
     std::string m_path;
     bool m_dirty = false;
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/CPurchaseRequests.h"
+
 struct CPurchaseData {
     static constexpr int kSize = 1060;
 
@@ -11,5 +13,6 @@ struct CPurchaseData {
     uint8_t reviewRewarded = 0;  // 1 once the review reward was given
     uint8_t purchased = 0;       // 1 once any store purchase completed
     uint8_t product = 0;         // extra value of the last product carrying one
-    std::array<uint8_t, kSize - 5> reserved{};  // carried unchanged
+    CPurchaseRequests requests;  // packs requested and not yet answered; zero bytes when none
+    std::array<uint8_t, kSize - 5 - CPurchaseRequests::kSize> reserved{};  // carried unchanged
 };

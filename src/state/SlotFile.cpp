@@ -104,6 +104,11 @@ void Fields(V& v, CPurchaseData& r) {
     v(r.reviewRewarded);
     v(r.purchased);
     v(r.product);
+    v(r.requests.tag);
+    for (CPurchaseRequests::Entry& entry : r.requests.entries) {
+        v(entry.count);
+        v(entry.id);
+    }
     v(r.reserved);
 }
 template <typename V>
@@ -163,6 +168,8 @@ private:
 };
 
 }  // namespace
+
+std::string FileName(int slot) { return "Save" + std::to_string(slot) + ".dat"; }
 
 std::vector<uint8_t> Encode(const CGStorageData& slot) {
     std::vector<uint8_t> out;

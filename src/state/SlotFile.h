@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CGStorageData;
@@ -10,6 +11,10 @@ class CGStorageData;
 namespace SlotFile {
 
 constexpr size_t kSize = 5900;
+constexpr int kSlots = 3;
+
+// The file name of slot 1..3 in the writable directory: "Save1.dat" to "Save3.dat".
+std::string FileName(int slot);
 
 // The whole file image of the slot's records behind the current header.
 std::vector<uint8_t> Encode(const CGStorageData& slot);

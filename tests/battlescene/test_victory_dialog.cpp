@@ -197,7 +197,7 @@ TEST_F(VictoryBox, WithoutStarPngStarsComeWithoutBursts) {
     EXPECT_TRUE(Bursts().empty());
 }
 
-TEST_F(VictoryBox, DefeatWithoutStarsShowsScoreAndJewelsAndCountsTheStatistics) {
+TEST_F(VictoryBox, DefeatWithoutStarsShowsScoreAndJewelsAndLeavesTheStatisticsAlone) {
     CGStorageData::Instance().statistics.goldEarned = 2.5f;
     CGStorageData::Instance().statistics.jewelEarned = 40;
     Open(0, 0, 4, 0);
@@ -219,7 +219,7 @@ TEST_F(VictoryBox, DefeatWithoutStarsShowsScoreAndJewelsAndCountsTheStatistics) 
     ASSERT_NE(box->GetJewelIcon(), nullptr);
     EXPECT_EQ(box->GetJewelIcon()->position(), eng::Point(150 - 16 + 10, 110 + 4 + 10));
     EXPECT_FLOAT_EQ(CGStorageData::Instance().statistics.goldEarned, 2.5f);
-    EXPECT_EQ(CGStorageData::Instance().statistics.jewelEarned, 44);
+    EXPECT_EQ(CGStorageData::Instance().statistics.jewelEarned, 40) << "the battle's end counts the reward";
     EXPECT_EQ(box->GetItemIcon(), nullptr);
 }
 

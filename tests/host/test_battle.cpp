@@ -46,6 +46,22 @@ TEST(HostBattle, BattleOneAtNormalWonFromTheWorldMapStoresItsResult) {
     EXPECT_FALSE(slot.shopItems.ToItems().empty()) << "the battle's shop unlocks";
 }
 
+// The process is killed while the result box is up (the script ends before its "ok"): the reward's
+// statistics are in the slot file with the reward.
+TEST(HostBattle, WhileTheResultBoxIsUpTheRewardsStatisticsAreInTheFile) {
+    TempDir dir;
+    const std::string script = ScriptText("battle_victory.txt");
+    const size_t ok = script.find("tap 240 82");
+    ASSERT_NE(ok, std::string::npos);
+    const HostRun run = RunHost(dir, script.substr(0, ok));
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_EQ(run.out.find("@analytics_page@\tmap\n", run.out.find("battle,classic")), std::string::npos)
+        << "the box is still up";
+    CGStorageData slot = Slot(dir);
+    EXPECT_GT(slot.money.jewel, 0);
+    EXPECT_EQ(slot.statistics.jewelEarned, slot.money.jewel);
+}
+
 TEST(HostBattle, ACancelledBattleStoresNothingAndReturnsToTheMap) {
     TempDir dir;
     const std::string script = ScriptText("battle_cancel.txt");

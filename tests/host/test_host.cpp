@@ -36,8 +36,9 @@ TEST(Host, BootsToTheMainMenuWalksToTheSlotsAndQuitsOnTheBackKey) {
                                 "expect nothing printed after the exit\n");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out,
-              "@analytics_page@\tcompany\n@analytics_page@\tmain\n@analytics_page@\tsavedata\n"
-              "@analytics_page@\tmain\n@cmd@\texit\n");
+              "@analytics_page@\tcompany\n@analytics_page@\tmain\n"
+              "@analytics_event@\tinapp,some.product,0\n"  // the store listens from the launch on
+              "@analytics_page@\tsavedata\n@analytics_page@\tmain\n@cmd@\texit\n");
 }
 
 TEST(Host, FailedExpectAndScriptErrorsNameTheirLine) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "ScreenTest.h"
+#include "engine/FileUtils.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Menu.h"
 #include "engine/TextLabel.h"
@@ -94,7 +96,8 @@ TEST_F(SaveSlots, ChoosingASlotReportsItThenOpensTheWorldMap) {
     EXPECT_EQ(CGStorageData::Instance().GetPath(), dir.File("Save2.dat"));
 }
 
-// A slot file that does not load is kept beside it before the new game is written over it.
+// A slot file that does not load is kept beside it, and told, before the new game is written over
+// it; no backup replaces another: the newest few are kept, the oldest dropped first.
 TEST_F(SaveSlots, AnUnloadableSlotIsKeptAsABackupBeforeANewGame) {
     const std::string slot = dir.File("Save1.dat");
     std::ofstream(dir.File("Save1.dat.bak")) << "older backup";
@@ -105,9 +108,22 @@ TEST_F(SaveSlots, AnUnloadableSlotIsKeptAsABackupBeforeANewGame) {
               (std::vector<std::string>{
                   "record,Normal,Record=1|Battle=0|Jewel=0|EarnJewel=0|Kill=0|BuyCount=0|Playtime=0:00:00"}));
     EXPECT_EQ(FileText(dir.File("Save1.dat.bak")), "not a saved game");
+    EXPECT_EQ(FileText(dir.File("Save1.dat.bak2")), "older backup");
+    const std::vector<std::string>& notices = eng::FileUtils::shared().notices();
+    EXPECT_NE(std::find(notices.begin(), notices.end(), "refused file: " + slot + " (not a saved game)"), notices.end());
     CGStorageData written;
     written.SetFullFileName(slot.c_str());
     EXPECT_TRUE(written.Load()) << "the router wrote the new game";
+
+    for (const char* damaged : {"third", "fourth"}) {
+        std::ofstream(slot) << damaged;
+        Open();
+        Tap(kSlotX[0], kSlotY);
+    }
+    EXPECT_EQ(FileText(dir.File("Save1.dat.bak")), "fourth");
+    EXPECT_EQ(FileText(dir.File("Save1.dat.bak2")), "third");
+    EXPECT_EQ(FileText(dir.File("Save1.dat.bak3")), "not a saved game");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Save1.dat.bak4"))) << "the oldest was dropped";
 
     // A missing file leaves no backup behind.
     std::filesystem::remove(dir.File("Save3.dat.bak"));

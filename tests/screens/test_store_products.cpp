@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/CSceneMgr.h"
+#include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "screens/CInAppProxy.h"
 #include "screens/ProductInfo.h"
@@ -89,7 +91,8 @@ TEST_F(Products, APackIsRequestedThenCreditedWhenTheAnswerIsSuccess) {
     EXPECT_EQ(Requests(), (std::vector<std::string>{Pack(1)}));
     EXPECT_EQ(Events(), (std::vector<std::string>{"inapp," + Pack(1) + ",purchase"}));
     EXPECT_EQ(CGStorageData::Instance().money.jewel, 0) << "nothing before the answer";
-    EXPECT_FALSE(std::filesystem::exists(SlotPath()));
+    EXPECT_EQ(Written().purchase.requests.Count(Pack(1)), 1) << "the request is written before the answer";
+    EXPECT_EQ(Written().money.jewel, 0);
 
     EXPECT_TRUE(eng::PurchaseManager::shared().deliver(Pack(1), 0));
     const CGStorageData& save = CGStorageData::Instance();
@@ -102,6 +105,7 @@ TEST_F(Products, APackIsRequestedThenCreditedWhenTheAnswerIsSuccess) {
     EXPECT_EQ(Boxes(), (std::vector<Entry>{{Pack(1), "40 Jewels: PURCHASED"}}));
     EXPECT_EQ(Events(), (std::vector<std::string>{"inapp," + Pack(1) + ",purchase", "inapp," + Pack(1) + ",0"}));
     EXPECT_EQ(proxy.Waiting(Pack(1)), 0);
+    EXPECT_EQ(Written().purchase.requests.Count(Pack(1)), 0) << "the answered request is written with the credit";
 }
 
 TEST_F(Products, AnAnswerCreditsOnlyARequestStillWaiting) {
@@ -125,6 +129,56 @@ TEST_F(Products, AnAnswerCreditsOnlyARequestStillWaiting) {
         << "every answer is reported";
 }
 
+// A request kept in the file of a slot that is not open (an earlier launch's, or another slot's)
+// is answered there: credited and written once, and shown; the open save is left alone.
+TEST_F(Products, AnAnswerFindsARequestKeptInAnotherSlotsFile) {
+    CInAppProxy proxy;
+    MoneyBagWatch watch;
+    CGStorageData other;
+    other.SetFileName("Save2.dat");
+    other.money.jewel = 3;
+    ASSERT_TRUE(other.purchase.requests.Add(Pack(2)));
+    ASSERT_TRUE(other.SetDirty(true));
+
+    proxy.onPurchase(Pack(2).c_str(), 0);
+    proxy.onPurchase(Pack(2).c_str(), 0);  // delivered again
+    CGStorageData reread;
+    reread.SetFileName("Save2.dat");
+    ASSERT_TRUE(reread.Load());
+    EXPECT_EQ(reread.money.jewel, 103) << "credited once";
+    EXPECT_EQ(reread.purchase.purchased, 1);
+    EXPECT_EQ(reread.purchase.requests.Count(Pack(2)), 0);
+    EXPECT_EQ(Boxes(), (std::vector<Entry>{{Pack(2), "100 Jewels: PURCHASED"}}));
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 0);
+    EXPECT_EQ(watch.notices, 0) << "the open save's money did not change";
+    EXPECT_EQ(Events(), (std::vector<std::string>(2, "inapp," + Pack(2) + ",0")));
+}
+
+// A save that fails is told with the system's reason and stays dirty: the credit is not lost, and
+// the next scene change writes it once the directory is back.
+TEST_F(Products, ACreditThatCannotBeWrittenIsToldAndWrittenLater) {
+    CInAppProxy proxy;
+    CGStorageData& save = CGStorageData::Instance();
+    const std::string path = dir.File("gone/Save1.dat");
+    save.SetFullFileName(path.c_str());
+    proxy.Purchase(Pack(1));
+    proxy.onPurchase(Pack(1).c_str(), 0);
+    EXPECT_EQ(save.money.jewel, 40);
+    EXPECT_TRUE(save.IsDirty());
+    const std::vector<std::string>& notices = eng::FileUtils::shared().notices();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), "not saved: " + path + " (No such file or directory)");
+
+    std::filesystem::create_directory(dir.File("gone"));
+    CSceneMgr::Instance().OnSceneEnd(nullptr, 2, 0);  // a scene change that shows nothing
+    EXPECT_FALSE(save.IsDirty());
+    CGStorageData written;
+    written.SetFullFileName(path.c_str());
+    ASSERT_TRUE(written.Load());
+    EXPECT_EQ(written.money.jewel, 40);
+    EXPECT_EQ(written.purchase.requests.Count(Pack(1)), 0);
+}
+
 TEST_F(Products, AFailedAnswerOnlyReportsItsResult) {
     CInAppProxy proxy;
     MoneyBagWatch watch;
@@ -135,8 +189,9 @@ TEST_F(Products, AFailedAnswerOnlyReportsItsResult) {
     EXPECT_EQ(CGStorageData::Instance().purchase.purchased, 0);
     EXPECT_EQ(watch.notices, 0);
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_FALSE(std::filesystem::exists(SlotPath()));
     EXPECT_EQ(proxy.Waiting(Pack(4)), 0) << "the request has its answer";
+    EXPECT_EQ(Written().purchase.requests.Count(Pack(4)), 0);
+    EXPECT_EQ(Written().money.jewel, 0);
 }
 
 TEST_F(Products, IdsThatAreNeitherAListedPackNorAnAvailableGrantAreRefused) {

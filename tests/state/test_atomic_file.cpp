@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/WritablePath.h"
+#include "engine/FileUtils.h"
 #include "state/SlotBytes.h"
 #include "support/TempDir.h"
 #include "util/AtomicFile.h"
@@ -58,6 +61,26 @@ TEST(AtomicFile, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
         EXPECT_EQ(slotbytes::ReadFile(victim), (std::vector<uint8_t>{9, 9, 9})) << name << ": written through a link";
         EXPECT_EQ(Names(dir), (std::vector<std::string>{name, name + ".XXXXXX", name + ".tmp"})) << name;
     }
+}
+
+// The files the game keeps: an interrupted write's temporaries go with the next save of that file,
+// only in the writable directory; a failed save is told with the system's reason.
+TEST(AtomicFile, SavingAKeptFileRemovesItsStaleTemporariesInTheWritableDirectoryOnly) {
+    TempDir dir, elsewhere;
+    eng::FileUtils::shared().reset();
+    eng::FileUtils::shared().setWritableDirectory(dir.path().string());
+    for (const TempDir* d : {&dir, &elsewhere})
+        for (const char* name : {"options.dat.Ab12Cd", "Save1.dat.Ab12Cd"}) std::ofstream(d->File(name)) << "left";
+    const uint8_t bytes[2] = {1, 1};
+    ASSERT_TRUE(SaveWritableFile(dir.File("options.dat"), bytes, 2));
+    ASSERT_TRUE(SaveWritableFile(elsewhere.File("options.dat"), bytes, 2));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"Save1.dat.Ab12Cd", "options.dat"}));
+    EXPECT_EQ(Names(elsewhere), (std::vector<std::string>{"Save1.dat.Ab12Cd", "options.dat", "options.dat.Ab12Cd"}));
+
+    EXPECT_FALSE(SaveWritableFile(dir.File("missing/options.dat"), bytes, 2));
+    EXPECT_EQ(eng::FileUtils::shared().notices(),
+              (std::vector<std::string>{"not saved: " + dir.File("missing/options.dat") + " (No such file or directory)"}));
+    eng::FileUtils::shared().reset();
 }
 
 }  // namespace

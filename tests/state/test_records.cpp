@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "util/Saturate.h"
 
 namespace {
 
@@ -157,6 +161,32 @@ TEST(CStatistics2, ResetKeepsTheReviewPromptCounter) {
     EXPECT_EQ(stats.goldEarned, 0);
     EXPECT_EQ(stats.reviewPrompt, 2);
     EXPECT_EQ(stats.reserved[5], 0);
+}
+
+// Every counter of the save adds through one helper that stops at its type's limits.
+TEST(AddSaturated, StopsAtTheTypesLimits) {
+    const struct {
+        int32_t value;
+        long long n;
+        int32_t sum;
+    } cases[] = {{INT32_MAX, 1, INT32_MAX},          {INT32_MAX - 1, 1, INT32_MAX}, {0, LLONG_MAX, INT32_MAX},
+                 {INT32_MIN, -1, INT32_MIN},         {5, LLONG_MIN, INT32_MIN},     {-3, 5, 2},
+                 {INT32_MAX, INT32_MIN, -1},         {100, -100, 0}};
+    for (const auto& c : cases) {
+        int32_t value = c.value;
+        AddSaturated(value, c.n);
+        EXPECT_EQ(value, c.sum) << c.value << " + " << c.n;
+    }
+    uint8_t byte = 250;
+    AddSaturated(byte, 10);
+    EXPECT_EQ(byte, 255);
+    float gold = std::numeric_limits<float>::max();
+    AddSaturated(gold, LLONG_MAX);
+    EXPECT_EQ(gold, std::numeric_limits<float>::max());
+    CMoney money;
+    money.gold = INT32_MAX - 5;
+    money.AddGold(INT32_MAX);
+    EXPECT_EQ(money.gold, INT32_MAX);
 }
 
 }  // namespace

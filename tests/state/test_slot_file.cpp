@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <algorithm>
 #include <iterator>
+#include <string>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -216,6 +218,66 @@ TEST_F(SlotFileTest, AnotherVersionLoadsMoneyAndInventoryAndNothingBleedsFromThe
     old.resize(215);  // short even for an old file
     slotbytes::WriteFile(Path(), old);
     EXPECT_FALSE(slot.Load());
+}
+
+// Waiting purchase requests live in the store record's spare bytes, read only under their tag: a
+// file without it waits for nothing and is written back byte for byte, and a slot whose last
+// request is answered writes those bytes as zero again.
+TEST_F(SlotFileTest, PurchaseRequestsAreKeptInTheStoreRecordUnderTheirTag) {
+    constexpr size_t kRequests = 2648 + 5;
+    const std::string id = "org.example.game.1";
+    std::vector<uint8_t> image = MarkedImage();
+    image[kRequests + 4] = 3;  // a count, and an id, but no tag
+    std::copy(id.begin(), id.end(), image.begin() + kRequests + 5);
+    slotbytes::WriteFile(Path(), image);
+    CGStorageData slot;
+    slot.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(slot.Load());
+    EXPECT_EQ(slot.purchase.requests.Count(id), 0);
+    EXPECT_FALSE(slot.purchase.requests.Take(id));
+    ASSERT_TRUE(slot.SetDirty(true));
+    EXPECT_EQ(slotbytes::ReadFile(Path()), image) << "carried unchanged";
+
+    ASSERT_TRUE(slot.purchase.requests.Add(id));
+    ASSERT_TRUE(slot.purchase.requests.Add(id));
+    ASSERT_TRUE(slot.SetDirty(true));
+    const std::vector<uint8_t> waiting = slotbytes::ReadFile(Path());
+    EXPECT_EQ(std::string(waiting.begin() + kRequests, waiting.begin() + kRequests + 4), "WAIT");
+    EXPECT_EQ(waiting[kRequests + 4], 2);
+    EXPECT_EQ(std::string(waiting.begin() + kRequests + 5, waiting.begin() + kRequests + 5 + id.size()), id);
+    CGStorageData reread;
+    reread.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(reread.Load());
+    EXPECT_EQ(reread.purchase.requests.Count(id), 2);
+    EXPECT_TRUE(reread.purchase.requests.Take(id));
+    EXPECT_TRUE(reread.purchase.requests.Take(id));
+    EXPECT_FALSE(reread.purchase.requests.Take(id));
+    ASSERT_TRUE(reread.SetDirty(true));
+    std::vector<uint8_t> answered = image;
+    std::fill(answered.begin() + kRequests, answered.begin() + kRequests + CPurchaseRequests::kSize, 0);
+    EXPECT_EQ(slotbytes::ReadFile(Path()), answered);
+
+    // A failed load leaves no request of the slot read before.
+    ASSERT_TRUE(reread.purchase.requests.Add(id));
+    reread.SetFullFileName(Path("Save2.dat").c_str());
+    EXPECT_FALSE(reread.Load());
+    EXPECT_EQ(reread.purchase.requests.Count(id), 0);
+}
+
+TEST(CPurchaseRequests, IdsThatCannotBeKeptAreRefused) {
+    CPurchaseRequests requests;
+    EXPECT_FALSE(requests.Add(""));
+    EXPECT_FALSE(requests.Add(std::string(CPurchaseRequests::kIdBytes + 1, 'a')));
+    EXPECT_FALSE(requests.Add(std::string("a\0b", 3)));
+    EXPECT_TRUE(requests.Add(std::string(CPurchaseRequests::kIdBytes, 'a')));
+    EXPECT_EQ(requests.Count(std::string(CPurchaseRequests::kIdBytes, 'a')), 1);
+    EXPECT_EQ(requests.Count(std::string(CPurchaseRequests::kIdBytes - 1, 'a')), 0) << "a prefix is another id";
+    for (int n = 1; n < CPurchaseRequests::kEntries; ++n) EXPECT_TRUE(requests.Add("p." + std::to_string(n)));
+    EXPECT_FALSE(requests.Add("p.new")) << "every entry holds another product";
+    EXPECT_TRUE(requests.Add("p.1")) << "a product already waiting counts on";
+    for (int n = 2; n < 255; ++n) ASSERT_TRUE(requests.Add("p.1"));
+    EXPECT_EQ(requests.Count("p.1"), 255);
+    EXPECT_FALSE(requests.Add("p.1")) << "the count is at its maximum";
 }
 
 TEST_F(SlotFileTest, FileNamesLieInTheWritableDirectory) {
