@@ -86,12 +86,15 @@ TEST_F(Services, OnlyRegularFilesAreReadAndNoMoreThanTheLimit) {
         {"a pipe without a writer", fifo, FileUtils::kMaxFileBytes, "not a regular file"},
         {"a file above the limit", ten, 9, "larger than the limit of 9 bytes"},
     };
+    std::vector<std::string> told;
     for (const auto& c : refused) {
         std::string error;
         EXPECT_FALSE(files.readFile(c.path, "rb", c.limit, &error)) << c.what;
         EXPECT_EQ(error, c.reason) << c.what;
+        told.push_back("refused file: " + c.path + " (" + c.reason + ")");
     }
-    EXPECT_TRUE(files.notices().empty()) << "what exists is not missing";
+    EXPECT_EQ(files.notices(), told) << "what exists is refused, not missing";
+    files.clearNotices();
     EXPECT_EQ(files.readFile(ten, "rb", 10)->size(), 10u) << "exactly the limit";
     EXPECT_EQ(FileUtils::readPrefix(ten, 4), (std::vector<std::uint8_t>{'0', '1', '2', '3'}));
     EXPECT_EQ(FileUtils::readPrefix(ten, 40)->size(), 10u);
@@ -106,6 +109,9 @@ TEST_F(Services, OnlyRegularFilesAreReadAndNoMoreThanTheLimit) {
         EXPECT_FALSE(SpriteFrameCache::shared().addSheet(path, &error)) << path;
         EXPECT_EQ(error, "cannot read " + path + ": not a regular file");
     }
+    ASSERT_EQ(files.notices().size(), 6u);
+    for (const std::string& notice : files.notices())
+        EXPECT_EQ(notice.rfind("refused file: ", 0), 0u) << notice << ": refused, not missing";
 }
 
 TEST_F(Services, AudioRecordsCallsAndMusicState) {
