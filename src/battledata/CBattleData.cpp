@@ -1,7 +1,7 @@
 #include "battledata/CBattleData.h"
 
 #include "attr/AttrLoad.h"
-#include "attr/Truncate.h"
+#include "util/Truncate.h"
 #include "battledata/GroupReader.h"
 #include "battledata/ItemId.h"
 #include "datafile/CIni.h"

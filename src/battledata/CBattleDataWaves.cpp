@@ -1,6 +1,6 @@
 #include "battledata/CBattleData.h"
 
-#include "attr/Truncate.h"
+#include "util/Truncate.h"
 #include "battledata/EndlessChoice.h"
 #include "battlemodel/CWave.h"
 #include "state/CGData.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "attr/Truncate.h"
+#include "util/Truncate.h"
 #include "battlemodel/LevelConfig.h"
 #include "state/CGData.h"
 

@@ -1,7 +1,7 @@
 #include "rules/CSoliderData.h"
 
 #include "attr/AttrLoad.h"
-#include "attr/Truncate.h"
+#include "util/Truncate.h"
 #include "datafile/CIni.h"
 #include "rules/CItemData.h"
 #include "state/CGData.h"

@@ -1,6 +1,6 @@
 #include "rules/EnemyInfo.h"
 
-#include "attr/Truncate.h"
+#include "util/Truncate.h"
 #include "util/Random48.h"
 
 namespace Globaldef {
