@@ -136,6 +136,28 @@ TEST_F(Services, AudioRecordsCallsAndMusicState) {
     EXPECT_EQ(audio.calls(), expected);
 }
 
+// A long session keeps a record of bounded size: the latest calls in full, every call counted.
+TEST_F(Services, AudioKeepsTheRecentCallsAndCountsThemAll) {
+    Audio& audio = Audio::shared();
+    audio.reset();
+    const std::size_t n = 5 * Audio::kRecentCalls + 7;
+    for (std::size_t i = 0; i < n; ++i) audio.playEffect(i % 2 ? "a.wav" : "b.wav");
+    audio.stopMusic();
+    EXPECT_EQ(audio.callCount(), n + 1);
+    EXPECT_EQ(audio.timesPlayed("a.wav"), n / 2);
+    EXPECT_EQ(audio.timesPlayed("b.wav"), n - n / 2);
+    EXPECT_EQ(audio.timesPlayed("c.wav"), 0u);
+    const std::vector<Audio::Call>& kept = audio.calls();
+    EXPECT_GE(kept.size(), Audio::kRecentCalls);
+    EXPECT_LE(kept.size(), 2 * Audio::kRecentCalls);
+    EXPECT_EQ(kept.back(), (Audio::Call{"stopMusic", "", false}));
+    EXPECT_EQ(kept[kept.size() - 2], (Audio::Call{"playEffect", (n - 1) % 2 ? "a.wav" : "b.wav", false}));
+    audio.reset();
+    EXPECT_EQ(audio.callCount(), 0u);
+    EXPECT_EQ(audio.timesPlayed("a.wav"), 0u);
+    EXPECT_TRUE(audio.calls().empty());
+}
+
 TEST_F(Services, MessageBoxRecordsTitleAndTextAndCallsTheListener) {
     std::vector<std::string> heard;
     MessageBox::shared().setListener([&](const std::string& title, const std::string& text) { heard.push_back(title + "|" + text); });
