@@ -36,6 +36,16 @@ protected:
         CGStorageData::Instance().Load();
         return Show<CMapScene>(SCENE_MAP);
     }
+    // Packs the text as "worldmap.txt" in the test's directory and makes that the asset root.
+    bool UseTable(const std::string& text) {
+        const std::string plain = dir.File("worldmap.txt");
+        std::ofstream(plain) << text;
+        const std::string pack =
+            std::string(TD_BINARY_DIR) + "/tdpack pack --key " + TD_TABLE_KEY + " " + plain + " " + plain + ".cpt";
+        if (std::system(pack.c_str()) != 0) return false;
+        eng::FileUtils::shared().setAssetRoot(dir.path().string());
+        return true;
+    }
 };
 
 TEST_F(WorldMap, MoveSpriteScalesAndFadesByTheTruncatedDistance) {
@@ -176,13 +186,8 @@ TEST_F(WorldMap, TheStoreIsPushedOverTheMapAndReturnsToIt) {
 // Positions are kept within one screen beyond the design screen's edges, and a drag of any length
 // moves the pictures without overflow.
 TEST_F(WorldMap, TablePositionsAreKeptNearTheScreen) {
-    const std::string plain = dir.File("worldmap.txt");
-    std::ofstream(plain) << "map1 {\nx=2147483647,y=-2147483648\n}\nmap3 {\nx=240,y=165\n}\n"
-                            "map5 {\nx=-2147483648,y=2147483647\n}\nbattle1 {\nname=a\n}\n";
-    const std::string pack =
-        std::string(TD_BINARY_DIR) + "/tdpack pack --key " + TD_TABLE_KEY + " " + plain + " " + plain + ".cpt";
-    ASSERT_EQ(std::system(pack.c_str()), 0);
-    eng::FileUtils::shared().setAssetRoot(dir.path().string());
+    ASSERT_TRUE(UseTable("map1 {\nx=2147483647,y=-2147483648\n}\nmap3 {\nx=240,y=165\n}\n"
+                         "map5 {\nx=-2147483648,y=2147483647\n}\nbattle1 {\nname=a\n}\n"));
     CodeRecorder owner;
     eng::Ref<CMapScene> map = eng::Ref<CMapScene>::adopt(new CMapScene(&owner));
     EXPECT_EQ(map->GetSlotPosition(1), eng::Point(960, -320));
@@ -194,13 +199,8 @@ TEST_F(WorldMap, TablePositionsAreKeptNearTheScreen) {
 // A missing section takes the position read last (one shared point); a missing "highland" keeps the
 // threshold; without titles no map has a picture.
 TEST_F(WorldMap, MissingSectionsTakeThePositionReadLast) {
-    const std::string plain = dir.File("worldmap.txt");
-    std::ofstream(plain) << "close {\nx=20,y=300\n}\nmap3 {\nx=240,y=165\n}\nname {\nx=100,y=272\n}\n"
-                            "classic {\nx=150,y=22\n}\nwave {\nx=330,y=248\n}\n";
-    const std::string pack =
-        std::string(TD_BINARY_DIR) + "/tdpack pack --key " + TD_TABLE_KEY + " " + plain + " " + plain + ".cpt";
-    ASSERT_EQ(std::system(pack.c_str()), 0);
-    eng::FileUtils::shared().setAssetRoot(dir.path().string());
+    ASSERT_TRUE(UseTable("close {\nx=20,y=300\n}\nmap3 {\nx=240,y=165\n}\nname {\nx=100,y=272\n}\n"
+                         "classic {\nx=150,y=22\n}\nwave {\nx=330,y=248\n}\n"));
     CGData::Instance().SetHighLand(7);
     CodeRecorder owner;
     eng::Ref<CMapScene> map = eng::Ref<CMapScene>::adopt(new CMapScene(&owner));
