@@ -1,7 +1,9 @@
-// The audio module, headless: every call is recorded with its arguments.
+// The audio module, headless: its calls are recorded with their arguments, the recent ones in full
+// and all of them as counts, so that a long session keeps a record of bounded size.
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,15 +41,24 @@ public:
     const std::string& currentMusic() const { return music_; }
     /// Whether the music plays now (started, not stopped or paused).
     bool isMusicPlaying() const { return playing_; }
-    /// Every call so far, oldest first.
+    /// At least this many of the latest calls are kept in full (at most twice as many).
+    static constexpr std::size_t kRecentCalls = 1024;
+    /// The recent calls, oldest first: every call since the reset while there were at most
+    /// kRecentCalls, else at least the latest kRecentCalls of them.
     const std::vector<Call>& calls() const { return calls_; }
-    /// Forgets the calls and the music state.
+    /// The number of calls since the reset, whether still kept in full or not.
+    std::size_t callCount() const { return count_; }
+    /// How often an effect file has been played since the reset.
+    std::size_t timesPlayed(const std::string& file) const;
+    /// Forgets the calls, the counts and the music state.
     void reset() { *this = Audio(); }
 
 private:
     void record(const char* op, const std::string& file = {}, bool loop = false);
 
     std::vector<Call> calls_;
+    std::size_t count_ = 0;
+    std::map<std::string, std::size_t> played_;
     std::string music_;
     bool playing_ = false;
     unsigned effects_ = 0;

@@ -82,18 +82,23 @@ FileUtils::File FileUtils::openRegular(const std::string& path, std::string* err
 std::optional<std::vector<std::uint8_t>> FileUtils::readFile(const std::string& path, const char*, std::size_t limit,
                                                             std::string* error) {
     std::string why;
+    const auto refuse = [&](const std::string& reason) {
+        noteRefused(path, reason);
+        fail(error, reason);
+        return std::nullopt;
+    };
     File file = openRegular(path, &why);
     if (!file) {
-        if (why != kNotRegular) noteMissing(path);
-        return fail(error, why), std::nullopt;
+        if (!present(path)) return noteMissing(path), fail(error, why), std::nullopt;
+        return refuse(why);
     }
     struct stat st;
     if (::fstat(fileno(file.get()), &st) == 0 && static_cast<unsigned long long>(st.st_size) > limit)
-        return fail(error, tooLarge(limit)), std::nullopt;
+        return refuse(tooLarge(limit));
     std::vector<std::uint8_t> bytes;
     // One byte past the limit tells a file that grew after its size was taken.
-    if (!readUpTo(file.get(), limit == SIZE_MAX ? limit : limit + 1, bytes)) return fail(error, "read error"), std::nullopt;
-    if (bytes.size() > limit) return fail(error, tooLarge(limit)), std::nullopt;
+    if (!readUpTo(file.get(), limit == SIZE_MAX ? limit : limit + 1, bytes)) return refuse("read error");
+    if (bytes.size() > limit) return refuse(tooLarge(limit));
     return bytes;
 }
 
@@ -104,6 +109,11 @@ std::optional<std::vector<std::uint8_t>> FileUtils::readPrefix(const std::string
     std::vector<std::uint8_t> bytes;
     if (!readUpTo(file.get(), count, bytes)) return fail(error, "read error"), std::nullopt;
     return bytes;
+}
+
+bool FileUtils::present(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
 }
 
 bool FileUtils::exists(const std::string& path) {

@@ -31,8 +31,9 @@ public:
     using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
     /// The whole file at `path` (read as bytes whatever the fopen `mode`), or nothing: a missing
-    /// file is noted; what is not a regular file, or holds more than `limit` bytes, is refused,
-    /// with the reason in `error` when given (a refusal for size names the limit).
+    /// file is noted as missing; an existing one that cannot be read, is not a regular file, or
+    /// holds more than `limit` bytes is noted as refused, with the reason also in `error` when
+    /// given (a refusal for size names the limit).
     std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, const char* mode = "rb",
                                                       std::size_t limit = kMaxFileBytes, std::string* error = nullptr);
     /// The first `count` bytes of the regular file at `path` (fewer when it is shorter), or nothing;
@@ -42,8 +43,10 @@ public:
     /// The regular file at `path` opened for reading, or null (reason in `error` when given); never
     /// blocks on a pipe or a device.
     static File openRegular(const std::string& path, std::string* error = nullptr);
-    /// Whether a file exists at `path`.
+    /// Whether a regular file exists at `path`.
     static bool exists(const std::string& path);
+    /// Whether anything (a file, a directory, a device) exists at `path`.
+    static bool present(const std::string& path);
 
     /// The directory for saved files; always ends with "/" ("./" until set).
     const std::string& writableDirectory() const { return writable_; }

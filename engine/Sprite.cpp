@@ -56,6 +56,13 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     setContentSize(frame->originalSize());
 }
 
+void Sprite::clearDisplayFrame() {
+    frame_ = nullptr;
+    texture_ = nullptr;
+    rect_ = Rect();
+    setContentSize(Size());
+}
+
 void Sprite::setTextureRect(Rect rect) {
     rect_ = rect;
     setContentSize(rect.size);

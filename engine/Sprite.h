@@ -33,6 +33,8 @@ public:
 
     /// Shows a frame: its texture and rectangle, content size its original size. Null is ignored.
     void setDisplayFrame(SpriteFrame* frame);
+    /// Shows no picture: no frame, no texture, an empty rectangle and content size.
+    void clearDisplayFrame();
     /// The frame shown last, or null.
     SpriteFrame* displayFrame() const { return frame_.get(); }
     /// Whether `frame` is the one shown.

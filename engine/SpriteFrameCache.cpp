@@ -110,15 +110,24 @@ bool SpriteFrameCache::addSheet(const std::string& plistName, std::string* error
     if (slash != std::string::npos && image.find('/') == std::string::npos) image = plistName.substr(0, slash + 1) + image;
     Texture* texture = TextureCache::shared().addImage(image);
     if (!texture) return fail(error, "cannot read the image " + image + " of " + plistName), false;
-    return addSheetText(plistName, text, texture, error);
+    if (addFrames(plistName, text, texture, why)) return true;
+    FileUtils::shared().noteRefused(FileUtils::shared().fullPath(plistName), why);
+    return fail(error, plistName + ": " + why), false;
 }
 
 bool SpriteFrameCache::addSheetText(const std::string& plistName, const std::string& text, Texture* texture, std::string* error) {
+    std::string why;
+    if (addFrames(plistName, text, texture, why)) return true;
+    return fail(error, plistName + ": " + why), false;
+}
+
+bool SpriteFrameCache::addFrames(const std::string& plistName, const std::string& text, Texture* texture,
+                                 std::string& reason) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
-    if (!parsed) return fail(error, plistName + ": " + parsed.description()), false;
+    if (!parsed) return reason = parsed.description(), false;
     pugi::xml_node frames = valueOf(doc.child("plist").child("dict"), "frames");
-    if (std::strcmp(frames.name(), "dict") != 0) return fail(error, plistName + ": no frames dictionary"), false;
+    if (std::strcmp(frames.name(), "dict") != 0) return reason = "no frames dictionary", false;
     std::vector<std::pair<std::string, Ref<SpriteFrame>>> found;
     for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
         Rect rect;
@@ -126,7 +135,7 @@ bool SpriteFrameCache::addSheetText(const std::string& plistName, const std::str
         bool rotated = false;
         const pugi::xml_node entry = key.next_sibling();
         if (std::strcmp(entry.name(), "dict") != 0 || !readFrame(entry, rect, original, rotated))
-            return fail(error, plistName + ": bad frame " + key.child_value()), false;
+            return reason = std::string("bad frame ") + key.child_value(), false;
         found.emplace_back(key.child_value(), Ref<SpriteFrame>::adopt(new SpriteFrame(texture, rect, original, rotated)));
     }
     std::vector<Ref<SpriteFrame>> replaced;

@@ -20,7 +20,8 @@ public:
 
     /// Adds the frames of a property-list sheet (asset name); its image comes from the
     /// metadata's texture file name, else the sheet's name with ".png". False with `error` set
-    /// when the sheet or its image is unreadable; nothing is added then.
+    /// when the sheet or its image is unreadable; nothing is added then, and a sheet that was read
+    /// but not understood is noted as refused.
     bool addSheet(const std::string& plistName, std::string* error = nullptr);
     /// Adds the frames of sheet text already read, on a given texture.
     bool addSheetText(const std::string& plistName, const std::string& text, Texture* texture, std::string* error = nullptr);
@@ -49,6 +50,8 @@ public:
     static std::string textureFileOf(const std::string& text);
 
 private:
+    // addSheetText with the bare reason of a failure.
+    bool addFrames(const std::string& plistName, const std::string& text, Texture* texture, std::string& reason);
     // Tells the listeners of frames about to leave.
     void notifyRemoved(const std::vector<SpriteFrame*>& removed);
 

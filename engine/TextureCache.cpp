@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/FileUtils.h"
 
@@ -15,8 +16,12 @@ TextureCache& TextureCache::shared() {
 }
 
 namespace {
-// Quiet libpng handlers: a broken image is a failed load, not console output.
-void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// Quiet libpng handlers: a broken image is a failed load, not console output. The error's text is
+// kept, through the read's error pointer, as the reason.
+void pngError(png_structp png, png_const_charp message) {
+    if (auto* why = static_cast<std::string*>(png_get_error_ptr(png))) *why = message ? message : "";
+    png_longjmp(png, 1);
+}
 void pngWarning(png_structp, png_const_charp) {}
 
 bool readHeader(png_structp png, png_infop info, FILE* file, Size& size) {
@@ -27,26 +32,39 @@ bool readHeader(png_structp png, png_infop info, FILE* file, Size& size) {
     size = Size(float(png_get_image_width(png, info)), float(png_get_image_height(png, info)));
     return true;
 }
+
+bool fail(std::string* why, const char* reason) {
+    if (why) *why = reason;
+    return false;
+}
 }  // namespace
 
-bool TextureCache::readPngSize(const std::string& path, Size& size) {
-    FileUtils::File file = FileUtils::openRegular(path);
+bool TextureCache::readPngSize(const std::string& path, Size& size, std::string* why) {
+    FileUtils::File file = FileUtils::openRegular(path, why);
     if (!file) return false;
     png_byte signature[8];
-    if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature || png_sig_cmp(signature, 0, 8)) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
-    if (!png) return false;
+    if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature) return fail(why, "truncated");
+    if (png_sig_cmp(signature, 0, 8)) return fail(why, "not a PNG image");
+    std::string message;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &message, pngError, pngWarning);
+    if (!png) return fail(why, "out of memory");
     png_infop info = png_create_info_struct(png);
     const bool ok = info && readHeader(png, info, file.get(), size);
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (!ok && why) *why = message.empty() ? "not decodable" : "not decodable: " + message;
     return ok;
 }
 
 Texture* TextureCache::addImage(const std::string& fileName) {
     if (Texture* known = find(fileName)) return known;
     Size size;
-    if (!readPngSize(FileUtils::shared().fullPath(fileName), size)) {
-        FileUtils::shared().noteMissing(fileName);
+    const std::string path = FileUtils::shared().fullPath(fileName);
+    std::string why;
+    if (!readPngSize(path, size, &why)) {
+        if (FileUtils::present(path))
+            FileUtils::shared().noteRefused(fileName, why);
+        else
+            FileUtils::shared().noteMissing(fileName);
         return nullptr;
     }
     Ref<Texture> texture = Ref<Texture>::adopt(new Texture(fileName, size));

@@ -17,7 +17,8 @@ public:
     /// The engine's cache; it lives for the whole process.
     static TextureCache& shared();
 
-    /// The texture of an image file, loaded on first use; null when missing or not a PNG.
+    /// The texture of an image file, loaded on first use; null when missing or not a PNG (noted as
+    /// a missing or a refused file).
     Texture* addImage(const std::string& fileName);
     /// The cached texture of a file name, or null.
     Texture* find(const std::string& fileName) const;
@@ -32,8 +33,9 @@ public:
     /// The number of textures held.
     std::size_t size() const { return textures_.size(); }
 
-    /// The pixel size in the PNG header of a file (full path); false when unreadable.
-    static bool readPngSize(const std::string& path, Size& size);
+    /// The pixel size in the PNG header of a file (full path); false when unreadable, with the
+    /// reason in `why` when given.
+    static bool readPngSize(const std::string& path, Size& size, std::string* why = nullptr);
 
 private:
     std::map<std::string, Ref<Texture>> textures_;

@@ -321,7 +321,9 @@ bool loadTmxFile(const std::string& path, TileMapInfo& out, std::string& error) 
         const std::string file = !source.empty() && source[0] == '/' ? source : folder + source;
         return readTextFile(file, TmxLimits::kMaxTsxBytes, tsx);
     };
-    return parseTmx(text.data(), text.size(), readTsx, out, error);
+    if (parseTmx(text.data(), text.size(), readTsx, out, error)) return true;
+    FileUtils::shared().noteRefused(path, error);
+    return false;
 }
 
 }  // namespace eng

@@ -29,7 +29,8 @@ struct TmxLimits {
 /// Parses TMX text; false, with the reason in `error`, on malformed, unsupported or oversized input.
 bool parseTmx(const char* data, std::size_t size, const TsxReader& readTsx, TileMapInfo& out, std::string& error);
 
-/// Parses a TMX file; external tilesets are read relative to its folder. False with the reason in `error`.
+/// Parses a TMX file; external tilesets are read relative to its folder. False with the reason in
+/// `error`; a file that was read but not parsed is noted as refused with that reason.
 bool loadTmxFile(const std::string& path, TileMapInfo& out, std::string& error);
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #include "attr/AttrLoad.h"
 
-#include "attr/Truncate.h"
+#include "util/Truncate.h"
 
 namespace Globaldef {
 

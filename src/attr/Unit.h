@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "attr/Truncate.h"
+#include "util/Truncate.h"
 
 class CRecord;
 

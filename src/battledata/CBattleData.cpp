@@ -1,12 +1,12 @@
 #include "battledata/CBattleData.h"
 
 #include "attr/AttrLoad.h"
-#include "attr/Truncate.h"
 #include "battledata/GroupReader.h"
 #include "battledata/ItemId.h"
 #include "datafile/CIni.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "util/Truncate.h"
 
 namespace {
 

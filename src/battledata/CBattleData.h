@@ -55,6 +55,8 @@ public:
     // arrived, marks the stream bad and stops filling.
     void Read(std::istream& in);
 
+    // Whether any wave holds a group: without one there is no enemy to fight, in either mode.
+    bool HasTemplate() const;
     // The wave templates in file order, already scaled for the difficulty.
     const std::vector<std::vector<GroupInfo>>& GetWaves() const { return m_waves; }
     // The item ids the battle unlocks in the shop.
@@ -75,7 +77,6 @@ private:
     void ReadShopItems(const CIni& table);
     void ReadEntries(const CIni& table);
     void ReadWaves(const CIni& table);
-    bool HasTemplate() const;
 
     std::vector<std::vector<GroupInfo>> m_waves;
     int m_life = 0;

@@ -1,9 +1,9 @@
 #include "battledata/CBattleData.h"
 
-#include "attr/Truncate.h"
 #include "battledata/EndlessChoice.h"
 #include "battlemodel/CWave.h"
 #include "state/CGData.h"
+#include "util/Truncate.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "attr/Truncate.h"
 #include "battlemodel/LevelConfig.h"
 #include "state/CGData.h"
+#include "util/Truncate.h"
 
 namespace {
 

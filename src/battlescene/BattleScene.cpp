@@ -18,6 +18,7 @@
 #include "core/CSpeedMgr.h"
 #include "core/Design.h"
 #include "core/TouchHelper.h"
+#include "datafile/CIni.h"
 #include "engine/BatchNode.h"
 #include "engine/FileUtils.h"
 #include "engine/MoveTo.h"
@@ -106,7 +107,15 @@ bool BattleScene::CreateMap(const char* mapFile) {
         eng::FileUtils::shared().noteMissing(name + (m_param.mode == Globaldef::BATTLEMODE_ENDLESS ? "#endless" : "#classic"));
         return false;
     }
-    m_battleData = std::make_unique<CBattleData>(dataFile->c_str(), static_cast<Globaldef::BATTLEMODE>(m_param.mode));
+    const CIni table(dataFile->c_str());
+    m_battleData = std::make_unique<CBattleData>(table, static_cast<Globaldef::BATTLEMODE>(m_param.mode));
+    if (!m_battleData->HasTemplate()) {
+        // A table that was not read has been noted as missing or refused already.
+        eng::FileUtils& files = eng::FileUtils::shared();
+        if (table.IsRead()) files.noteRefused(files.fullPath(*dataFile + ".cpt"), "no wave");
+        m_battleData.reset();
+        return false;
+    }
     addChild(m_mapNode.get(), kMapZ);
     TouchHelper::SetOffset({0, 0});
     m_mapLayer = std::make_unique<CMapLayer>(m_mapNode.get(), m_mapNode.get());

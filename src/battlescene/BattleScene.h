@@ -72,7 +72,8 @@ public:
     // Bars, observer, map, score 0, the help box or the first wave, the energy pool.
     void Init(const char* mapFile);
     // The tile map, its battle data, the map grid and the weather; false (nothing built past the
-    // failing step, the missing file noted) when the map or its battle data file's name is missing.
+    // failing step, the file noted) when the map or its battle data file's name is missing, or the
+    // battle data has no wave with an enemy group.
     bool CreateMap(const char* mapFile);
     // Releases everything the battle holds; safe to run again.
     void Uninit();

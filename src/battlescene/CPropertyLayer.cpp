@@ -18,7 +18,7 @@ const Globaldef::Point GridOffsets[9] = {{0, 0},  {-1, 0}, {-1, -1}, {0, -1}, {1
 namespace {
 
 constexpr int kTouchPriority = 0;
-constexpr float kCircleMargin = 0.3f;  // cells drawn beyond the range
+constexpr double kCircleMargin = 0.3;  // cells drawn beyond the range, added in double precision
 constexpr float kCircleStart = 3.14f;  // radians
 constexpr int kCircleSegments = 400;
 constexpr int kMaxItems = 3;

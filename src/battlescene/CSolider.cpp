@@ -43,6 +43,14 @@ const char* FrameBase(Globaldef::SOLIDER_TYPE type) {
 // A price as the pop-up's labels show it: its digits and the letter "i".
 std::string PriceText(int price) { return Help::Format("%ui", static_cast<unsigned>(price)); }
 
+// Shows the frame, or no picture when there is none.
+void ShowFrame(eng::Sprite& sprite, eng::SpriteFrame* frame) {
+    if (frame)
+        sprite.setDisplayFrame(frame);
+    else
+        sprite.clearDisplayFrame();
+}
+
 }  // namespace
 
 CSolider::CSolider(CWave* wave, eng::Node* parent, CMapLayer* map, Globaldef::SOLIDER_TYPE type,
@@ -172,7 +180,7 @@ void CSolider::AddLevelUpItem() {
     levelUp->SetValue(PriceText(price).c_str());
     m_levelUpItem = fund::stshared_ptr<CItem>(levelUp);
     CGData::Instance().Join(this);
-    levelUp->SetIndex(CGData::Instance().GetMoney() < price ? 1 : 0);
+    levelUp->SetIndex(CanPayNextLevel(CGData::Instance().GetMoney()) ? 0 : 1);
     m_popup->AddItem(m_levelUpItem);
 }
 
@@ -197,7 +205,7 @@ void CSolider::OnPropertyClick(void*, int newLevel) {
     const Globaldef::SoliderInfo& info = GetSoliderInfo();
     CreateFrame(info.filename.c_str());
     eng::FrameList* frames = GetCharFrames(m_facing);
-    if (frames && frames->count() > 0) m_sprite->setDisplayFrame(frames->get(0));
+    ShowFrame(*m_sprite, frames ? frames->get(0) : nullptr);
     ShowStar(SoliderLevels::StarIndex(m_level));
     if (info.animate) {
         m_sprite->stopAllActions();
@@ -209,20 +217,26 @@ void CSolider::OnPropertyClick(void*, int newLevel) {
 // The ninth level has no entry after it, and a final level nothing to offer: nothing is read.
 void CSolider::OnMoneyChanged(float money) {
     if (!m_levelUpItem || !HasNextLevel()) return;
-    m_levelUpItem->SetIndex(static_cast<float>(m_levels[m_level].price) <= money ? 0 : 1);
+    m_levelUpItem->SetIndex(CanPayNextLevel(money) ? 0 : 1);
 }
 
 bool CSolider::HasNextLevel() const {
     return SoliderLevels::HasNext(m_level) && m_level < static_cast<int>(m_levels.size());
 }
 
+// The upgrade dialog charges the price of the branch the player picks, so at the branch level
+// either branch's first level opens it.
+bool CSolider::CanPayNextLevel(float money) const {
+    for (int choice : {0, 1})
+        if (static_cast<float>(m_levels[SoliderLevels::NextLevel(m_level, choice) - 1].price) <= money) return true;
+    return false;
+}
+
 void CSolider::Animate() {
     m_sprite->runAction(eng::RepeatForever::create(eng::Animate::create(GetCharFrames(m_facing), FrameDelay())));
 }
 
-void CSolider::ShowStar(int frame) {
-    if (eng::SpriteFrame* star = m_starFrames ? m_starFrames->get(frame) : nullptr) m_starSprite->setDisplayFrame(star);
-}
+void CSolider::ShowStar(int frame) { ShowFrame(*m_starSprite, m_starFrames ? m_starFrames->get(frame) : nullptr); }
 
 void CSolider::Hide() {
     m_sprite->setVisible(false);

@@ -98,7 +98,9 @@ private:
     void Hide();
     // Whether the current level has a next one (levels 6 and 9 are final).
     bool HasNextLevel() const;
-    // The pop-up's "levelup" item of the next level's price.
+    // Whether the money pays a next level (at level 3 either branch's); only with a next level.
+    bool CanPayNextLevel(float money) const;
+    // The pop-up's "levelup" item of the next level's price, available when CanPayNextLevel.
     void AddLevelUpItem();
     // Seconds a frame of its animations shows at the current game speed.
     float FrameDelay() const;

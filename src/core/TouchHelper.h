@@ -21,11 +21,13 @@ public:
     static eng::Point GetGlTouchPoint(const eng::Touch* touch);
     // Whether the touch lies strictly inside the screen less a one-point border.
     static bool TouchIsInMap(const eng::Touch* touch);
-    // The cell under a point of the unscrolled grid, truncating toward zero.
+    // The cell under a point of the unscrolled grid, truncating toward zero; each coordinate kept
+    // within kMaxMapSide cells of the origin.
     static Globaldef::Point ScreenConvert(eng::Point p);
-    // The centre of a cell on the unscrolled grid.
+    // The centre of a cell on the unscrolled grid (computed without overflow for any cell).
     static eng::Point ScreenConvert(Globaldef::Point cell);
-    // The cell under a screen point on the scrolled map, rounding down.
+    // The cell under a screen point on the scrolled map, rounding down; each coordinate kept
+    // within kMaxMapSide cells of the origin.
     static Globaldef::Point MapConvert(eng::Point p);
     // The centre of a cell on the screen with the map scrolled.
     static eng::Point MapConvert(Globaldef::Point cell);

@@ -1,20 +1,17 @@
 #include "datafile/CIni.h"
 
 #include "datafile/TableFile.h"
-#include "datafile/TableText.h"
 #include "datafile/TextSplit.h"
 
 #include <utility>
-#include <vector>
 
 CIni::CIni(const char* fileName) {
     if (fileName == nullptr) {
         return;
     }
-    std::vector<unsigned char> data;
-    if (ReadTableFile(std::string(fileName) + ".cpt", data)) {
-        Parse(TableText(data));
-    }
+    std::string text;
+    m_read = ReadTableText(std::string(fileName) + ".cpt", text);
+    Parse(text);
 }
 
 CIni CIni::FromText(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "datafile/TableText.h"
 
+#include "datafile/ContainerCheck.h"
 #include "datafile/Crypt.h"
 #include "datafile/TableKey.h"
 
@@ -16,8 +17,9 @@ std::string TextUpToZero(const std::vector<unsigned char>& data, size_t length) 
 
 }  // namespace
 
-std::string TableText(std::vector<unsigned char>& data) {
+std::string TableText(std::vector<unsigned char>& data, std::string* why) {
     if (data.empty() || data.size() > static_cast<size_t>(INT_MAX)) {
+        if (why) *why = data.empty() ? "empty" : "too large";
         return std::string();
     }
     if (data.size() % 8 != 0) {
@@ -25,6 +27,9 @@ std::string TableText(std::vector<unsigned char>& data) {
     }
     Crypt::bf cipher;
     cipher.SetKey(TableKey(), kTableKeyLength);
-    int n = cipher.Decrypt(data.data(), static_cast<int>(data.size()));
+    const int length = static_cast<int>(data.size());
+    int n = cipher.Decrypt(data.data(), length);
+    // Deciphered in place already: checking again tells what was wrong.
+    if (n < 0 && why) *why = ContainerStatusText(CheckContainer(data.data(), length, n));
     return n > 0 ? TextUpToZero(data, static_cast<size_t>(n)) : std::string();
 }

@@ -1,6 +1,9 @@
 #include "rules/CSkill.h"
 
+#include <algorithm>
+
 #include "attr/NumberText.h"
+#include "core/Design.h"
 #include "datafile/CSection.h"
 #include "rules/DifficultyName.h"
 #include "rules/SkillType.h"
@@ -22,6 +25,9 @@ const CRecord* CSkill::LoadProperty(CSection* section) {
     m_texture = first->ToString("texture");
     m_icon = first->ToString("icon");
     first->ToInt("pos", m_pos.x, m_pos.y);
+    // An offset in cells reaches at most across the largest map.
+    m_pos.x = std::clamp(m_pos.x, 1 - kMaxMapSide, kMaxMapSide - 1);
+    m_pos.y = std::clamp(m_pos.y, 1 - kMaxMapSide, kMaxMapSide - 1);
     const bool header = !m_info.empty() || !m_texture.empty() || !m_icon.empty() || !first->ToString("pos").empty();
     return header ? section->Next() : first;
 }

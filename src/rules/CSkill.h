@@ -17,7 +17,7 @@ public:
     const Item* GetLevel(int n) const;
     // The number of levels.
     int GetLevelCount() const { return static_cast<int>(m_levels.size()); }
-    // The cell offset a spell adds to the cell it is cast on.
+    // The cell offset a spell adds to the cell it is cast on, within a map's side either way.
     Globaldef::Point GetPos() const { return m_pos; }
     // The frame name of the spell's picture.
     std::string GetTextureName() const { return m_texture; }

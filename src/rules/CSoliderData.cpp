@@ -1,11 +1,11 @@
 #include "rules/CSoliderData.h"
 
 #include "attr/AttrLoad.h"
-#include "attr/Truncate.h"
 #include "datafile/CIni.h"
 #include "rules/CItemData.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "util/Truncate.h"
 
 using Globaldef::SoliderInfo;
 using Globaldef::TruncToInt;

@@ -1,7 +1,7 @@
 #include "rules/EnemyInfo.h"
 
-#include "attr/Truncate.h"
 #include "util/Random48.h"
+#include "util/Truncate.h"
 
 namespace Globaldef {
 

@@ -144,7 +144,11 @@ void CMapScene::LoadMapData(CIni& table) {
 bool CMapScene::GetPos(CIni& table, const char* section, eng::Point& point) const {
     const CRecord* record = FirstRecord(table, section);
     if (!record) return false;
-    point = {static_cast<float>(record->ToInt("x")), static_cast<float>(record->ToInt("y"))};
+    // Kept within one screen beyond each edge of the design screen: nothing further can show.
+    const auto within = [](int v, float side) {
+        return static_cast<float>(std::clamp(v, -static_cast<int>(side), 2 * static_cast<int>(side)));
+    };
+    point = {within(record->ToInt("x"), kDesignWidth), within(record->ToInt("y"), kDesignHeight)};
     return true;
 }
 

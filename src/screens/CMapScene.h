@@ -73,7 +73,8 @@ public:
 
     // Appends the titles of the sections "battle1", "battle2", ... up to the first missing.
     void LoadMapData(CIni& table);
-    // Reads the section's first record's x and y into point; false (point kept) when there is none.
+    // Reads the section's first record's x and y into point, each within one screen beyond the
+    // design screen's edges; false (point kept) when there is none.
     bool GetPos(CIni& table, const char* section, eng::Point& point) const;
     // "map<index + 1>.png" for a known map index, else the empty text.
     std::string GetMapName(int index) const;

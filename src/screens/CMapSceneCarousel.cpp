@@ -1,7 +1,6 @@
 // The world map's carousel: the pictures around the current map, their drag and the stars.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/CFrameMgr.h"
 #include "core/Design.h"
@@ -10,6 +9,7 @@
 #include "engine/TextLabel.h"
 #include "screens/CMapScene.h"
 #include "state/CGStorageData.h"
+#include "util/Truncate.h"
 
 namespace {
 
@@ -68,11 +68,12 @@ void CMapScene::MoveMap(int dx) {
 
 void CMapScene::MoveSprite(eng::Sprite* sprite, const eng::Point& pos, const eng::Size& size) {
     const float w = size.width, h = size.height;
-    const int d = std::abs(static_cast<int>(pos.x - kDesignCentreX));
+    // The whole pixels off the centre line, taken as a float so that no position overflows.
+    const float d = std::fabs(std::trunc(pos.x - kDesignCentreX));
     float c = 0;
     int opacity = 0;
-    if (static_cast<float>(d) <= w) {
-        c = std::sqrt(1.0f - static_cast<float>(d) / w);
+    if (d <= w) {
+        c = std::sqrt(1.0f - d / w);
         opacity = std::clamp(static_cast<int>(c * 255), 0, 255);
     }
     const eng::Size picture = sprite->textureRect().size;
@@ -88,7 +89,7 @@ bool CMapScene::touchBegan(eng::Touch* touch, eng::Event*) {
 }
 
 void CMapScene::touchMoved(eng::Touch* touch, eng::Event*) {
-    MoveMap(static_cast<int>(TouchHelper::GetGlTouchPoint(touch).x - m_touchStart.x));
+    MoveMap(Globaldef::TruncToInt(TouchHelper::GetGlTouchPoint(touch).x - m_touchStart.x));
 }
 
 void CMapScene::touchEnded(eng::Touch*, eng::Event*) {

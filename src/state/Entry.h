@@ -10,6 +10,7 @@ struct Entry {
     int toY = 0;
     bool fly = false;  // serves flying enemies only
 
-    // Reads "from" and "to" as x|y pairs and fly as the exact text "true"; null leaves it unchanged.
+    // Reads "from" and "to" as x|y pairs, each kept within 0 and the largest map's last cell, and
+    // fly as the exact text "true"; null leaves it unchanged.
     void Load(const CRecord* record);
 };

@@ -68,6 +68,20 @@ TEST_F(BattleDataTest, MissingFileOrSectionsReadAsEmpty) {
     EXPECT_TRUE(marks.empty());
 }
 
+TEST_F(BattleDataTest, EntranceCellsAreKeptOnTheLargestMap) {
+    auto data = Make("entry {\nfrom=2147483647|-2147483648,to=-1|4096\nfrom=3|4095,to=17|0\n}\n"
+                     "wave1 {\nname=grunt,count=1\n}\n");
+    const std::vector<Entry>& entries = CGData::Instance().GetEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ((std::vector<int>{entries[0].fromX, entries[0].fromY, entries[0].toX, entries[0].toY}),
+              (std::vector<int>{4095, 0, 0, 4095}));
+    EXPECT_EQ((std::vector<int>{entries[1].fromX, entries[1].fromY, entries[1].toX, entries[1].toY}),
+              (std::vector<int>{3, 4095, 17, 0}));
+    EXPECT_TRUE(data->HasTemplate());
+    EXPECT_FALSE(Make("wave1 {\n}\nwave2 {\n}\n")->HasTemplate()) << "waves without a group";
+    EXPECT_FALSE(Make("init {\nlife=20\n}\n")->HasTemplate()) << "no wave";
+}
+
 TEST_F(BattleDataTest, NegativeDifficultReadsOne) {
     auto data = Make("init{\ndifficult=-1\n}\n");
     EXPECT_FLOAT_EQ(data->GetDifficult(), 1.0f);

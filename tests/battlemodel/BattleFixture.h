@@ -59,11 +59,7 @@ protected:
         }
         return steps * dt;
     }
-    static int SoundsPlayed(const std::string& file) {
-        int n = 0;
-        for (const auto& c : eng::Audio::shared().calls()) n += c.op == "playEffect" && c.file == file;
-        return n;
-    }
+    static int SoundsPlayed(const std::string& file) { return static_cast<int>(eng::Audio::shared().timesPlayed(file)); }
 
     eng::Ref<eng::Scene> scene = eng::Scene::create();
     eng::Ref<eng::Layer> layer = eng::Layer::create();

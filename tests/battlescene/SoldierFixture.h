@@ -127,11 +127,7 @@ protected:
         if (wave) wave->GetEnemies(list);
         return list;
     }
-    static int Played(const std::string& file) {
-        int n = 0;
-        for (const auto& c : eng::Audio::shared().calls()) n += c.op == "playEffect" && c.file == file;
-        return n;
-    }
+    static int Played(const std::string& file) { return static_cast<int>(eng::Audio::shared().timesPlayed(file)); }
     // The design point at the centre of a map cell (the map not scrolled).
     static eng::Point At(Globaldef::Point cell) { return {cell.x * 40.0f + 20, cell.y * 40.0f + 20}; }
 

@@ -181,6 +181,33 @@ TEST_F(BattleTest, AMissingMapOrBattleDataNameReturnsToTheWorldMapNextFrame) {
     save.SetFullFileName("");
 }
 
+// With lives to spare such a battle would be won in its first frame and pay its reward.
+TEST_F(BattleTest, BattleDataWithoutAnEnemyGroupIsNotPlayedInEitherMode) {
+    CGStorageData& save = CGStorageData::Instance();
+    const struct {
+        const char* what;
+        std::string waves;
+        int mode;
+    } cases[] = {{"no wave", "", 0}, {"waves without groups", "wave1 {\n}\nwave2 {\n}\n", 0}, {"no template", "", 1}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string data = SmallBattle("nowave" + std::to_string(++n) + ".txt", 20, c.waves);
+        eng::FileUtils::shared().clearNotices();
+        eng::MessageBox::shared().reset();
+        const int jewels = save.money.jewel;
+        BattleScene* layer = PlayOn(data, c.mode);
+        EXPECT_EQ(layer->GetBattleData(), nullptr) << c.what;
+        EXPECT_EQ(layer->GetWave(), nullptr) << c.what;
+        EXPECT_EQ(eng::FileUtils::shared().notices(),
+                  (std::vector<std::string>{"refused file: " + data + ".cpt (no wave)"})) << c.what;
+        Step(2);
+        EXPECT_NE(dynamic_cast<CMapScene*>(eng::Director::shared().runningScene()), nullptr) << c.what;
+        EXPECT_TRUE(Sent("@analytics_event@").empty()) << c.what << ": no battle was played";
+        EXPECT_EQ(save.money.jewel, jewels) << c.what;
+        EXPECT_EQ(save.battleResult.At(4).score, 0) << c.what << ": battle 2 at Nightmare stays open";
+    }
+}
+
 TEST_F(BattleTest, AMapWithoutTheModesPropertyIsNotPlayed) {
     ASSERT_NE(Enter(2), nullptr);
     Layer()->Uninit();

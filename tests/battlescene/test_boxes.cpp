@@ -77,10 +77,10 @@ TEST_F(Boxes, ATapClosesATapBoxEvenWhileItDropsIn) {
     CTapMessageBox<Results> box("help", scene, Results{&results}, nullptr, nullptr, 128);
     Step(5);
     ASSERT_FALSE(box.IsReady());
-    const auto clicks = eng::Audio::shared().calls().size();
+    const auto clicks = eng::Audio::shared().callCount();
     Tap(400, 300);  // anywhere
     EXPECT_TRUE(box.IsClosing());
-    EXPECT_GT(eng::Audio::shared().calls().size(), clicks) << "the click";
+    EXPECT_GT(eng::Audio::shared().callCount(), clicks) << "the click";
     Step(31);
     EXPECT_EQ(results, (std::vector<int>{1}));
     EXPECT_FALSE(box.IsShown());

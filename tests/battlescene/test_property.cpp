@@ -142,6 +142,21 @@ TEST_F(Popup, TheCircleIsDrawnWithTheStateSwitchedAroundIt) {
     EXPECT_FALSE(circle.lineToCentre);
 }
 
+// The range is widened in double precision: at 2.4 a float 0.3 would draw 108.000008.
+TEST_F(Popup, TheCirclesRadiusIsTheRangeAndThreeTenthsInDoublePrecision) {
+    const struct {
+        float range, radius;
+    } cases[] = {{2.4f, 108.0f}, {2.0f, 92.0f}, {0.5f, 32.0f}, {0.0f, 12.0f}};
+    auto popup = Open({5, 4}, 0);
+    for (const auto& c : cases) {
+        popup->SetRange(c.range);
+        Step(1);
+        const auto circles = eng::DrawRecord::shared().circles();
+        ASSERT_EQ(circles.size(), 1u);
+        EXPECT_EQ(circles[0].radius, c.radius) << c.range;
+    }
+}
+
 TEST_F(Popup, RecolouringKeepsTheAlphaAndResizingRedrawsTheCircle) {
     auto popup = Open({5, 4}, 0);
     popup->setColor({192, 64, 0});

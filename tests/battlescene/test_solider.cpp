@@ -285,6 +285,33 @@ TEST_F(Soldier, AtLevelThreeThePopupShowsTheFirstBranchsPrice) {
     EXPECT_EQ(Values(s), (std::vector<std::string>{"15i", "100i"}));
 }
 
+// The dialog charges the chosen branch's price (level 4: 100, level 7: 40), so the item opens it
+// when either can be paid, while it shows the first branch's price.
+TEST_F(Soldier, AtLevelThreeTheLevelUpItemOpensWhenEitherBranchCanBePaid) {
+    CSolider& s = Deploy({5, 4});
+    s.OnPropertyClick(nullptr, 3);
+    const struct {
+        int money, index;
+    } cases[] = {{39, 1}, {40, 0}, {99, 0}, {100, 0}, {0, 1}};
+    for (const auto& c : cases) {
+        CGData::Instance().SetMoney(c.money);
+        s.ShowProperty();
+        EXPECT_EQ(s.GetProperty()->GetLayer()->GetItems()[1].item->GetIndex(), c.index) << c.money << " when shown";
+        CGData::Instance().SetMoney(c.money == 0 ? 40 : 0);
+        CGData::Instance().SetMoney(c.money);
+        EXPECT_EQ(s.GetProperty()->GetLayer()->GetItems()[1].item->GetIndex(), c.index) << c.money << " on a change";
+    }
+    CGData::Instance().SetMoney(50);
+    s.ShowProperty();
+    EXPECT_EQ(Values(s), (std::vector<std::string>{"15i", "100i"}));
+    touches.tap(At({6, 4}));  // "levelup"
+    ASSERT_NE(s.GetUpgradeDialog(), nullptr);
+    s.GetUpgradeDialog()->OnButton2(nullptr);
+    s.GetUpgradeDialog()->OnButtonUpgrade(nullptr);
+    EXPECT_EQ(s.GetLevel(), 7);
+    EXPECT_EQ(CGData::Instance().GetMoney(), 10);
+}
+
 TEST_F(Soldier, OnAFinalLevelThePopupShowsMaxAndOpensTheDialog) {
     CGData::Instance().SetMoney(1000);
     for (int final : {6, 9}) {
@@ -323,6 +350,27 @@ TEST_F(Soldier, UpgradingChangesFramesStarAndMoney) {
     EXPECT_EQ(watch.heard, (std::vector<float>{470, 430}));
     s.OnPropertyClick(nullptr, 20);  // not a level: nothing
     EXPECT_EQ(s.GetLevel(), 7);
+}
+
+TEST_F(Soldier, AnUpgradeWithoutItsFacingOrStarFrameShowsNoPicture) {
+    Table(Globaldef::SOLIDER_GUN)[1].filename = "unit_none";  // level 2 has no character frames
+    CSolider& s = Deploy({5, 4});
+    // The star list keeps only its first frame while the soldier goes up to level 2.
+    eng::FrameList* stars = CFrameMgr::Instance().GetFrames("star_s");
+    const eng::Ref<eng::FrameList> all(stars->copy());
+    ASSERT_GE(all->count(), 3u);
+    stars->clear();
+    stars->append(all->get(0));
+    s.OnPropertyClick(nullptr, 2);
+    stars->clear();
+    for (std::size_t k = 0; k < all->count(); ++k) stars->append(all->get(k));
+    EXPECT_EQ(s.GetSprite()->displayFrame(), nullptr);
+    EXPECT_EQ(s.GetSprite()->texture(), nullptr);
+    EXPECT_EQ(s.GetStarSprite()->displayFrame(), nullptr);
+    EXPECT_EQ(s.GetStarSprite()->texture(), nullptr);
+    s.OnPropertyClick(nullptr, 3);  // frames again
+    EXPECT_TRUE(s.GetSprite()->isFrameDisplayed(Char("unit_c", 'd')));
+    EXPECT_TRUE(s.GetStarSprite()->isFrameDisplayed(Star(2)));
 }
 
 TEST_F(Soldier, ItKeepsItsStarFramesWhenTheirSheetLeavesTheFrameCache) {

@@ -32,10 +32,7 @@ protected:
         return enemies;
     }
     static std::string EnergyShown() { return Layer()->GetInfoBar().GetItems()[3]->GetLabel()->string(); }
-    static int Flames() {
-        const auto& calls = eng::Audio::shared().calls();
-        return static_cast<int>(std::count(calls.begin(), calls.end(), eng::Audio::Call{"playEffect", "flame.wav", false}));
-    }
+    static int Flames() { return static_cast<int>(eng::Audio::shared().timesPlayed("flame.wav")); }
     static size_t Pending() { return Layer()->GetPendingSpells().Size(); }
 };
 

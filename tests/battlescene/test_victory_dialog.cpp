@@ -108,10 +108,7 @@ protected:
             if (dynamic_cast<eng::Sprite*>(child) && child->childCount() > 0) return child;
         return nullptr;
     }
-    static int StarSounds() {
-        const auto& calls = eng::Audio::shared().calls();
-        return static_cast<int>(std::count(calls.begin(), calls.end(), eng::Audio::Call{"playEffect", "star.wav", false}));
-    }
+    static int StarSounds() { return static_cast<int>(eng::Audio::shared().timesPlayed("star.wav")); }
 
     eng::Scene* scene = nullptr;
     std::unique_ptr<Box> box;

@@ -268,6 +268,43 @@ TEST(Ini, OnlyRegularFilesWithinTheLimitAreRead) {
     std::remove((base + ".cpt").c_str());
 }
 
+// A missing table is told as missing; one that exists but is refused as refused, with the reason.
+TEST(Ini, RefusedTablesAreToldWithTheReason) {
+    const std::string base = TempBase("told.txt");
+    const std::string path = base + ".cpt";
+    std::vector<unsigned char> corrupt = Container("s{\nk=1\n}\n");
+    ASSERT_GT(corrupt.size(), 8u);
+    corrupt[0] ^= 0xff;  // the text's first block: the check sum no longer matches
+    const struct {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        std::string notice;
+    } cases[] = {
+        {"empty", {}, "refused file: " + path + " (empty)"},
+        {"damaged", corrupt, "refused file: " + path + " (CRC mismatch)"},
+        {"good", Container("s{\nk=1\n}\n"), ""},
+    };
+    eng::FileUtils& files = eng::FileUtils::shared();
+    for (const auto& c : cases) {
+        WriteFile(path, c.bytes);
+        files.clearNotices();
+        const CIni table(base.c_str());
+        EXPECT_EQ(table.IsRead(), c.notice.empty()) << c.what;
+        EXPECT_EQ(files.notices(), c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+            << c.what;
+    }
+    std::remove(path.c_str());
+    files.clearNotices();
+    EXPECT_FALSE(CIni(base.c_str()).IsRead());
+    EXPECT_EQ(files.notices(), (std::vector<std::string>{"missing file: " + path}));
+    files.setMissingFileNotice(false);
+    files.clearNotices();
+    CIni quiet(base.c_str());
+    EXPECT_TRUE(files.notices().empty()) << "the switch keeps a missing table quiet";
+    files.setMissingFileNotice(true);
+    files.clearNotices();
+}
+
 TEST(Ini, SizeNotMultipleOfEightIsPlainText) {
     const std::string base = TempBase("plain.txt");
     std::string text = "p{\nk=7\n}\n";

@@ -16,7 +16,6 @@
 #include "battlescene/BattleTest.h"
 #include "battlescene/CSolider.h"
 #include "engine/ActionManager.h"
-#include "engine/Audio.h"
 #include "engine/MessageBox.h"
 #include "engine/Scheduler.h"
 #include "state/BattleMode.h"
@@ -103,9 +102,8 @@ TEST_F(LongEndless, TheLargestMapAtDoubleSpeedHoldsItsMemoryFor10000Seconds) {
         Step();
         ASSERT_FALSE(layer->IsEnded()) << "frame " << f;
         if (f % kFps) continue;
-        // The headless audio module and message box keep every call for the tests to read: a log
-        // of the stand-ins, not of the game, so it is emptied as it goes.
-        eng::Audio::shared().reset();
+        // The headless message box keeps every call for the tests to read: a log of the stand-in,
+        // not of the game, so it is emptied as it goes (the audio record keeps only recent calls).
         eng::MessageBox::shared().reset();
         if (f % (100 * kFps) == 0) {
             const std::vector<std::string> findings = audit::CheckRegistrations();

@@ -86,12 +86,15 @@ TEST_F(Services, OnlyRegularFilesAreReadAndNoMoreThanTheLimit) {
         {"a pipe without a writer", fifo, FileUtils::kMaxFileBytes, "not a regular file"},
         {"a file above the limit", ten, 9, "larger than the limit of 9 bytes"},
     };
+    std::vector<std::string> told;
     for (const auto& c : refused) {
         std::string error;
         EXPECT_FALSE(files.readFile(c.path, "rb", c.limit, &error)) << c.what;
         EXPECT_EQ(error, c.reason) << c.what;
+        told.push_back("refused file: " + c.path + " (" + c.reason + ")");
     }
-    EXPECT_TRUE(files.notices().empty()) << "what exists is not missing";
+    EXPECT_EQ(files.notices(), told) << "what exists is refused, not missing";
+    files.clearNotices();
     EXPECT_EQ(files.readFile(ten, "rb", 10)->size(), 10u) << "exactly the limit";
     EXPECT_EQ(FileUtils::readPrefix(ten, 4), (std::vector<std::uint8_t>{'0', '1', '2', '3'}));
     EXPECT_EQ(FileUtils::readPrefix(ten, 40)->size(), 10u);
@@ -106,6 +109,9 @@ TEST_F(Services, OnlyRegularFilesAreReadAndNoMoreThanTheLimit) {
         EXPECT_FALSE(SpriteFrameCache::shared().addSheet(path, &error)) << path;
         EXPECT_EQ(error, "cannot read " + path + ": not a regular file");
     }
+    ASSERT_EQ(files.notices().size(), 6u);
+    for (const std::string& notice : files.notices())
+        EXPECT_EQ(notice.rfind("refused file: ", 0), 0u) << notice << ": refused, not missing";
 }
 
 TEST_F(Services, AudioRecordsCallsAndMusicState) {
@@ -128,6 +134,28 @@ TEST_F(Services, AudioRecordsCallsAndMusicState) {
                                                {"resumeMusic", "", false}, {"stopMusic", "", false},
                                                {"shutdown", "", false}};
     EXPECT_EQ(audio.calls(), expected);
+}
+
+// A long session keeps a record of bounded size: the latest calls in full, every call counted.
+TEST_F(Services, AudioKeepsTheRecentCallsAndCountsThemAll) {
+    Audio& audio = Audio::shared();
+    audio.reset();
+    const std::size_t n = 5 * Audio::kRecentCalls + 7;
+    for (std::size_t i = 0; i < n; ++i) audio.playEffect(i % 2 ? "a.wav" : "b.wav");
+    audio.stopMusic();
+    EXPECT_EQ(audio.callCount(), n + 1);
+    EXPECT_EQ(audio.timesPlayed("a.wav"), n / 2);
+    EXPECT_EQ(audio.timesPlayed("b.wav"), n - n / 2);
+    EXPECT_EQ(audio.timesPlayed("c.wav"), 0u);
+    const std::vector<Audio::Call>& kept = audio.calls();
+    EXPECT_GE(kept.size(), Audio::kRecentCalls);
+    EXPECT_LE(kept.size(), 2 * Audio::kRecentCalls);
+    EXPECT_EQ(kept.back(), (Audio::Call{"stopMusic", "", false}));
+    EXPECT_EQ(kept[kept.size() - 2], (Audio::Call{"playEffect", (n - 1) % 2 ? "a.wav" : "b.wav", false}));
+    audio.reset();
+    EXPECT_EQ(audio.callCount(), 0u);
+    EXPECT_EQ(audio.timesPlayed("a.wav"), 0u);
+    EXPECT_TRUE(audio.calls().empty());
 }
 
 TEST_F(Services, MessageBoxRecordsTitleAndTextAndCallsTheListener) {

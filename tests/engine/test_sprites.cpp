@@ -201,7 +201,14 @@ TEST_F(Sprites, PngSizeOfBrokenImages) {
     ASSERT_NE(f, nullptr);
     std::fwrite(bytes->data(), 1, 20, f);  // the signature and part of the header chunk
     std::fclose(f);
-    EXPECT_FALSE(TextureCache::readPngSize(truncated, size));
+    std::string why;
+    EXPECT_FALSE(TextureCache::readPngSize(truncated, size, &why));
+    EXPECT_EQ(why.rfind("not decodable", 0), 0u) << why;
+    // Loaded as an image, it is refused and not missing.
+    FileUtils::shared().clearNotices();
+    EXPECT_EQ(TextureCache::shared().addImage(truncated), nullptr);
+    EXPECT_EQ(FileUtils::shared().notices(), (std::vector<std::string>{"refused file: " + truncated + " (" + why + ")"}));
     std::remove(truncated.c_str());
-    EXPECT_FALSE(TextureCache::readPngSize(TD_FIXTURE_DIR "/engine/sheet.plist", size));
+    EXPECT_FALSE(TextureCache::readPngSize(TD_FIXTURE_DIR "/engine/sheet.plist", size, &why));
+    EXPECT_EQ(why, "not a PNG image");
 }

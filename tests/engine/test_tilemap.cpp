@@ -44,7 +44,11 @@ TEST_F(TileMaps, AMapThatCannotBeLoadedIsNull) {
     EXPECT_EQ(TileMap::create("level99.tmx"), nullptr);
     EXPECT_NE(TileMap::lastError().find("level99.tmx"), std::string::npos);
     EXPECT_FALSE(FileUtils::shared().notices().empty()) << "a missing file is noted";
+    FileUtils::shared().clearNotices();
     EXPECT_EQ(TileMap::create("bomb.tmx"), nullptr);
+    ASSERT_EQ(FileUtils::shared().notices().size(), 1u) << "a map that is read but not parsed is refused";
+    EXPECT_EQ(FileUtils::shared().notices()[0],
+              "refused file: " + FileUtils::shared().fullPath("bomb.tmx") + " (" + TileMap::lastError() + ")");
     EXPECT_NE(TileMap::create("map_csv.tmx"), nullptr);
     EXPECT_TRUE(TileMap::lastError().empty());
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "core/Adapt.h"
 #include "core/TouchHelper.h"
 #include "engine/Touch.h"
@@ -48,6 +51,25 @@ TEST_F(TouchGrid, MapConvertRoundsDownAndHonoursTheOffset) {
     const eng::Touch t = At(40, 100);
     ExpectCell(TouchHelper::GetMapTouchPoint(&t), 3, 2);
     ExpectCell(TouchHelper::GetScreenTouchPoint(&t), 1, 2);
+}
+
+// Far points saturate to cells far off every map, and any cell's centre is computed without overflow.
+TEST_F(TouchGrid, FarPointsAndCellsConvertWithoutOverflow) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float x;
+        int screen, map;
+    } cases[] = {{1e30f, 4096, 4096}, {-1e30f, -4096, -4096}, {3e9f, 4096, 4096}, {-3e9f, -4096, -4096},
+                 {163839.0f, 4095, 4095}, {nan, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TouchHelper::ScreenConvert(eng::Point{c.x, 0}).x, c.screen) << c.x;
+        EXPECT_EQ(TouchHelper::MapConvert(eng::Point{c.x, 0}).x, c.map) << c.x;
+    }
+    TouchHelper::SetOffset({-100, 0});
+    ExpectCell(TouchHelper::MapConvert(eng::Point{-1e30f, 1e30f}), -4096, 4096);
+    EXPECT_EQ(TouchHelper::ScreenConvert(Globaldef::Point{INT_MAX, INT_MIN}),
+              (eng::Point{static_cast<float>(INT_MAX * 40.0 + 20), static_cast<float>(INT_MIN * 40.0 + 20)}));
+    EXPECT_EQ(TouchHelper::MapConvert(Globaldef::Point{4095, -4096}), (eng::Point{163720, -163820}));
 }
 
 TEST_F(TouchGrid, TouchesOnTheBorderAreNotInTheMap) {

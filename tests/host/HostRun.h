@@ -29,6 +29,13 @@ inline HostRun RunHost(const TempDir& dir, const std::string& script, const std:
     return run;
 }
 
+// A copy of the built asset directory in the test's directory, to be damaged; its path.
+inline std::string CopyOfAssets(const TempDir& dir) {
+    const std::string assets = dir.File("assets");
+    std::filesystem::copy(TD_TEST_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+    return assets;
+}
+
 // The text of a script in tests/host/scripts/.
 inline std::string ScriptText(const std::string& name) {
     return FileText(std::string(TD_SOURCE_DIR) + "/tests/host/scripts/" + name);

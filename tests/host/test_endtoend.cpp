@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,6 +77,28 @@ TEST(HostEndToEnd, TheWholeGamePlaysThroughAndItsProgressIsSaved) {
     std::ifstream options(dir.File("data/options.dat"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(options)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, std::string("\1\1", 2)) << "toggled off and on, written by the dialog's ok";
+}
+
+// scripts/play.sh as a player runs it, its build step left out: the campaign on the frame clock, so
+// the play time of the slot read back at the end is the game's, not the second of wall time.
+TEST(HostEndToEnd, PlayShPrintsTheGamesPlayTime) {
+    TempDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.File("tree/scripts"));
+    fs::create_directories(dir.File("tree/host/scripts"));
+    fs::copy_file(std::string(TD_SOURCE_DIR) + "/scripts/play.sh", dir.File("tree/scripts/play.sh"));
+    std::ofstream(dir.File("tree/scripts/build.sh")) << "exit 0\n";
+    std::ofstream(dir.File("tree/host/scripts/campaign.txt")) << HostScript("campaign.txt");
+    const std::string cmd = "BUILD_DIR=" + std::string(TD_BINARY_DIR) + " TMPDIR=" + dir.path().string() +
+                            " bash " + dir.File("tree/scripts/play.sh") + " >" + dir.File("out") + " 2>" + dir.File("err");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << FileText(dir.File("err"));
+    const std::vector<std::string> records = Lines(FileText(dir.File("out")), "  event   record Normal:");
+    ASSERT_EQ(records.size(), 2u) << FileText(dir.File("out"));
+    const size_t at = records[1].find("Playtime=");
+    ASSERT_NE(at, std::string::npos) << records[1];
+    int hours = 0, minutes = 0, seconds = 0;
+    ASSERT_EQ(std::sscanf(records[1].c_str() + at, "Playtime=%d:%d:%d", &hours, &minutes, &seconds), 3) << records[1];
+    EXPECT_GE(hours * 3600 + minutes * 60 + seconds, 5 * 60) << records[1] << ": minutes of battles";
 }
 
 }  // namespace

@@ -90,8 +90,7 @@ TEST(Host, BadScriptsAndDataDirectoriesSayTheSystemsReason) {
 
 TEST(Host, MissingAssetFilesAreNamedOnStandardError) {
     TempDir dir;
-    const std::string assets = dir.File("assets");
-    std::filesystem::copy(TD_TEST_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+    const std::string assets = CopyOfAssets(dir);
     std::filesystem::remove(assets + "/background.png");
     const HostRun run = RunHost(dir, "frames 3\nexpect @analytics_page@\tmain\n", "--assets " + assets);
     EXPECT_EQ(run.code, 0) << run.err;

@@ -28,6 +28,20 @@ TEST_F(SkillTable, HeaderRecordIsReadOnlyWhenItHoldsAPropertyKey) {
     EXPECT_EQ(SkillNameFromType(9), "");
 }
 
+TEST_F(SkillTable, ACastOffsetReachesAtMostAcrossTheLargestMap) {
+    const struct {
+        const char* pos;
+        int x, y;
+    } cases[] = {{"2147483647|-2147483648", 4095, -4095}, {"-4096|4096", -4095, 4095}, {"-3|7", -3, 7}};
+    for (const auto& c : cases) {
+        CIni table = CIni::FromText(std::string("bomb {\npos=") + c.pos + "\n}\n");
+        CSkill skill;
+        skill.LoadProperty(table.GetSection("bomb"));
+        EXPECT_EQ(skill.GetPos().x, c.x) << c.pos;
+        EXPECT_EQ(skill.GetPos().y, c.y) << c.pos;
+    }
+}
+
 TEST_F(SkillTable, TotalCountsLearnedPassiveLevelsOnly) {
     CGameData& saved = CGStorageData::Instance().gameData;
     saved.skill[SKILL_ESTATES] = 2;

@@ -55,10 +55,7 @@ protected:
         return read;
     }
     // How often the effect has been played since the test began.
-    static int Effects(const char* file) {
-        const auto& calls = eng::Audio::shared().calls();
-        return static_cast<int>(std::count(calls.begin(), calls.end(), eng::Audio::Call{"playEffect", file, false}));
-    }
+    static int Effects(const char* file) { return static_cast<int>(eng::Audio::shared().timesPlayed(file)); }
     static void Tap(float x, float y) { eng::TouchDriver().tap({x, y}); }
     // Taps the middle of a node (a menu item, a sprite) where it stands on the screen.
     static void TapNode(const eng::Node* node) {

@@ -74,11 +74,7 @@ protected:
     // Waits until the boxes have dropped in.
     static void Settle() { Step(60); }
     // The effects played since the last audio reset.
-    static int Played(const std::string& file) {
-        int n = 0;
-        for (const auto& call : eng::Audio::shared().calls()) n += call.op == "playEffect" && call.file == file;
-        return n;
-    }
+    static int Played(const std::string& file) { return static_cast<int>(eng::Audio::shared().timesPlayed(file)); }
 
     // Writes a slot file of the writable directory: a new game changed by edit.
     static void WriteSlot(const char* name, const std::function<void(CGStorageData&)>& edit = {}) {

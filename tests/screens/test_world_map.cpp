@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -35,6 +36,16 @@ protected:
         CGStorageData::Instance().Load();
         return Show<CMapScene>(SCENE_MAP);
     }
+    // Packs the text as "worldmap.txt" in the test's directory and makes that the asset root.
+    bool UseTable(const std::string& text) {
+        const std::string plain = dir.File("worldmap.txt");
+        std::ofstream(plain) << text;
+        const std::string pack =
+            std::string(TD_BINARY_DIR) + "/tdpack pack --key " + TD_TABLE_KEY + " " + plain + " " + plain + ".cpt";
+        if (std::system(pack.c_str()) != 0) return false;
+        eng::FileUtils::shared().setAssetRoot(dir.path().string());
+        return true;
+    }
 };
 
 TEST_F(WorldMap, MoveSpriteScalesAndFadesByTheTruncatedDistance) {
@@ -46,6 +57,7 @@ TEST_F(WorldMap, MoveSpriteScalesAndFadesByTheTruncatedDistance) {
         {240, 1.0f, 255},       {290, 0.8660254f, 220}, {190, 0.8660254f, 220}, {340, 0.70710677f, 180},
         {390, 0.5f, 127},       {439.9f, 0.07071064f, 18}, {440, 0, 0},        {40, 0, 0},
         {700, 0, 0},            {240.9f, 1.0f, 255},
+        {3e9f, 0, 0},           {-3e9f, 0, 0},       {-2147483648.0f, 0, 0}, {1e38f, 0, 0},
     };
     CodeRecorder owner;
     eng::Ref<CMapScene> map = eng::Ref<CMapScene>::adopt(new CMapScene(&owner));
@@ -171,16 +183,24 @@ TEST_F(WorldMap, TheStoreIsPushedOverTheMapAndReturnsToIt) {
     EXPECT_EQ(Current(), map);
 }
 
+// Positions are kept within one screen beyond the design screen's edges, and a drag of any length
+// moves the pictures without overflow.
+TEST_F(WorldMap, TablePositionsAreKeptNearTheScreen) {
+    ASSERT_TRUE(UseTable("map1 {\nx=2147483647,y=-2147483648\n}\nmap3 {\nx=240,y=165\n}\n"
+                         "map5 {\nx=-2147483648,y=2147483647\n}\nbattle1 {\nname=a\n}\n"));
+    CodeRecorder owner;
+    eng::Ref<CMapScene> map = eng::Ref<CMapScene>::adopt(new CMapScene(&owner));
+    EXPECT_EQ(map->GetSlotPosition(1), eng::Point(960, -320));
+    EXPECT_EQ(map->GetSlotPosition(3), eng::Point(240, 165));
+    EXPECT_EQ(map->GetSlotPosition(5), eng::Point(-480, 640));
+    for (int dx : {INT_MAX, INT_MIN, 0}) map->MoveMap(dx);
+}
+
 // A missing section takes the position read last (one shared point); a missing "highland" keeps the
 // threshold; without titles no map has a picture.
 TEST_F(WorldMap, MissingSectionsTakeThePositionReadLast) {
-    const std::string plain = dir.File("worldmap.txt");
-    std::ofstream(plain) << "close {\nx=20,y=300\n}\nmap3 {\nx=240,y=165\n}\nname {\nx=100,y=272\n}\n"
-                            "classic {\nx=150,y=22\n}\nwave {\nx=330,y=248\n}\n";
-    const std::string pack =
-        std::string(TD_BINARY_DIR) + "/tdpack pack --key " + TD_TABLE_KEY + " " + plain + " " + plain + ".cpt";
-    ASSERT_EQ(std::system(pack.c_str()), 0);
-    eng::FileUtils::shared().setAssetRoot(dir.path().string());
+    ASSERT_TRUE(UseTable("close {\nx=20,y=300\n}\nmap3 {\nx=240,y=165\n}\nname {\nx=100,y=272\n}\n"
+                         "classic {\nx=150,y=22\n}\nwave {\nx=330,y=248\n}\n"));
     CGData::Instance().SetHighLand(7);
     CodeRecorder owner;
     eng::Ref<CMapScene> map = eng::Ref<CMapScene>::adopt(new CMapScene(&owner));

@@ -29,10 +29,7 @@ protected:
         return base + "x" + std::to_string(++counter) + "_";
     }
     // How often the effect has been played since the test began.
-    static int Effects(const char* file) {
-        const auto& calls = eng::Audio::shared().calls();
-        return static_cast<int>(std::count(calls.begin(), calls.end(), eng::Audio::Call{"playEffect", file, false}));
-    }
+    static int Effects(const char* file) { return static_cast<int>(eng::Audio::shared().timesPlayed(file)); }
 
     eng::Scene* scene = nullptr;  // the running scene, owned by the director
 };
