@@ -148,9 +148,12 @@ int HostRunner::Run(const std::vector<ScriptCommand>& commands) {
 }
 
 bool HostRunner::Report(const std::vector<std::string>& findings, int line) {
-    for (const std::string& f : findings)
-        std::fprintf(stderr, line > 0 ? "td-host: line %d: audit: %s\n" : "td-host: audit at the end: %s\n",
-                     line > 0 ? line : 0, f.c_str());
+    for (const std::string& f : findings) {
+        if (line > 0)
+            std::fprintf(stderr, "td-host: line %d: audit: %s\n", line, f.c_str());
+        else
+            std::fprintf(stderr, "td-host: audit at the end: %s\n", f.c_str());
+    }
     return findings.empty();
 }
 
