@@ -1,0 +1,65 @@
+// Prints the designer's balance table: every built-in battle played headless by the balance player
+// (tests/support/BalancePlayer.h) at each difficulty, mode and player, with the waves reached, the
+// lives left and the stars.
+//
+//     balance [--seed N]
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "engine/FileUtils.h"
+#include "engine/SpriteFrameCache.h"
+#include "support/BalancePlayer.h"
+#include "util/WallClock.h"
+
+namespace {
+
+long FixedNow() { return 1000000; }
+
+// The world the player needs: the built assets as the working directory, a writable directory of
+// its own, a fixed clock, the sprite sheets and an open save kept in memory.
+bool EnterWorld(const std::string& writable) {
+    const std::filesystem::path assets(TD_BUILT_ASSET_DIR);
+    if (chdir(assets.parent_path().c_str()) != 0) {
+        std::perror(assets.parent_path().c_str());
+        return false;
+    }
+    eng::FileUtils::shared().setWritableDirectory(writable);
+    WallClock::SetSource(&FixedNow);
+    for (const char* sheet : {"char.plist", "magic.plist", "shop.plist"}) eng::SpriteFrameCache::shared().addSheet(sheet);
+    CGStorageData::Instance().SetFullFileName("");
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            seed = std::atol(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: balance [--seed N]\n");
+            return 2;
+        }
+    }
+    char dir[] = "/tmp/td-balance.XXXXXX";
+    if (!mkdtemp(dir)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const bool ok = EnterWorld(std::string(dir) + "/");
+    int code = 1;
+    if (ok) {
+        std::printf("%s\n", balance::TableLine(nullptr).c_str());
+        for (const balance::Outcome& o : balance::PlayRounds(balance::DesignerRounds(), seed))
+            std::printf("%s\n", balance::TableLine(&o).c_str());
+        code = 0;
+    }
+    std::filesystem::remove_all(dir);
+    return code;
+}
