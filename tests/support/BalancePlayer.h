@@ -3,8 +3,8 @@
 // picks land cells beside the roads, those nearest an exit first, drags soldiers there from the
 // control bar, opens their pop-ups to upgrade them (choosing the first branch at level 3) and
 // keeps doing so as the money allows. The full player also learns skills on the skill screen
-// before the battle, equips the items of its bag on the equipment screen and drags its spells onto
-// the leading enemy; the plain player uses none of these; the idle player only closes the boxes.
+// before the battle with the save's jewels and drags its spells onto the leading enemy; the plain
+// player uses neither; the idle player only closes the boxes.
 // The caller provides the world: the built assets as the working directory, a writable
 // directory, a fixed clock and the sprite sheets.
 #pragma once
@@ -36,6 +36,8 @@
 #include "core/TouchHelper.h"
 #include "engine/Director.h"
 #include "engine/TouchDriver.h"
+#include "rules/CSkillData.h"
+#include "rules/CItemData.h"
 #include "rules/CSkillData.h"
 #include "rules/CSoliderData.h"
 #include "screens/CSkillMenuItem.h"
@@ -88,7 +90,11 @@ public:
     // filled in where it lacks.
     Outcome Play(const Round& round, bool fresh) {
         CGStorageData& save = CGStorageData::Instance();
-        if (fresh) save.Reset();
+        if (fresh) {
+            save.Reset();
+            CSkillData::Instance().Update();  // as opening a slot does: no skill bonus is left over
+            CItemData::Instance().InitShop();
+        }
         GiveProgress(round);
         srand48(m_seed);
         Show(SCENE_MAP);  // the unlock events apply
