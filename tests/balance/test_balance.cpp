@@ -63,7 +63,7 @@ TEST_F(Balance, HellBeatsAPlainPlayFromBattleFourOn) {
     }
 }
 
-TEST_F(Balance, SkillsAndSpellsBoughtByTheCampaignWinEveryNightmareBattle) {
+TEST_F(Balance, SkillsItemsAndSpellsTheCampaignBroughtWinEveryNightmareBattle) {
     const std::vector<Outcome> all = Play(Join(Row(0, Globaldef::BATTLEMODE_CLASSIC, Style::kPlain),
                                                Row(1, Globaldef::BATTLEMODE_CLASSIC, Style::kFull)));
     for (size_t i = kBattles; i < all.size(); ++i) EXPECT_TRUE(all[i].ended && all[i].won) << balance::TableLine(&all[i]);
@@ -74,6 +74,10 @@ TEST_F(Balance, SkillsAndSpellsBoughtByTheCampaignWinEveryNightmareBattle) {
         spells += state >= 1 && state != CGameData::kUnlocked;
     }
     EXPECT_GE(spells, 1) << "the campaign's jewels bought spells";
+    int equipped = 0;
+    for (const CEquipUnit& unit : CGStorageData::Instance().equip)
+        for (uint16_t id : unit.item) equipped += id != 0;
+    EXPECT_GE(equipped, 3) << "the campaign's drops were equipped";
 }
 
 TEST_F(Balance, EndlessLastsTwelveWavesOnEveryMapAndIsLostInTheEnd) {

@@ -2,11 +2,13 @@
 // router with the campaign's progress in the open save and plays it with a player's touches: it
 // picks land cells beside the roads, those nearest an exit first, drags soldiers there from the
 // control bar, opens their pop-ups to upgrade them (choosing the first branch at level 3) and
-// keeps doing so as the money allows. The full player also learns skills on the skill screen
-// before the battle with the save's jewels and drags its spells onto the leading enemy; the plain
-// player uses neither; the idle player only closes the boxes.
+// keeps doing so as the money allows. The full player also prepares before the battle: it learns
+// skills on the skill screen with the save's jewels, buys items in the shop with the jewels left and
+// equips the bag's items on the equipment screen; in the battle it drags its spells onto the
+// leading enemy. The plain player does none of that; the idle player only closes the boxes.
 // The caller provides the world: the built assets as the working directory, a writable
-// directory, a fixed clock and the sprite sheets.
+// directory, a fixed clock and the sprite sheets. The player's frames and touches go through its
+// Hands, which a caller may replace (to play elsewhere, or to write the touches down).
 #pragma once
 
 #include <algorithm>
@@ -36,12 +38,17 @@
 #include "core/TouchHelper.h"
 #include "engine/Director.h"
 #include "engine/TouchDriver.h"
-#include "rules/CSkillData.h"
+#include "attr/Item.h"
 #include "rules/CItemData.h"
 #include "rules/CSkillData.h"
 #include "rules/CSoliderData.h"
+#include "screens/CBag.h"
+#include "screens/CEquipScene.h"
+#include "screens/CItemInfoDialog.h"
+#include "screens/CShopScene.h"
 #include "screens/CSkillMenuItem.h"
 #include "screens/CSkillScene.h"
+#include "screens/ItemScreen.h"
 #include "state/BattleMode.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
@@ -76,14 +83,38 @@ struct Outcome {
     int stars = 0;
 };
 
+constexpr float kDt = 1.0f / 60;  // a frame of the player's, as the host steps them
+
+// The player's hands: frames pass and fingers touch design points. These step the director and
+// touch through the engine's touch driver.
+class Hands {
+public:
+    virtual ~Hands() = default;
+    virtual void Frames(int n) {
+        for (int i = 0; i < n; ++i) eng::Director::shared().step(kDt);
+    }
+    virtual void Tap(eng::Point p) { m_driver.tap(p); }
+    virtual void Down(eng::Point p) { m_driver.began(0, p); }
+    virtual void Move(eng::Point p) { m_driver.moved(0, p); }
+    virtual void Up(eng::Point p) { m_driver.ended(0, p); }
+    // What the next touches are for, in words.
+    virtual void Note(const std::string&) {}
+
+private:
+    eng::TouchDriver m_driver;
+};
+
 class Player {
 public:
-    static constexpr float kDt = 1.0f / 60;
+    // The kinds in the player's turn of placing them: tower, tank, launcher, rifleman.
+    static constexpr int kTurn[] = {2, 1, 3, 0};
+
     static constexpr int kThinkEvery = 10;  // frames between the player's looks at the screen
     static constexpr long kFrameBudget = 60L * 60 * 60;  // an hour of frames at double speed
     static constexpr int kEndlessWaveCap = 60;           // an endless battle still going then is reported as such
 
-    explicit Player(long seed = 1) : m_seed(seed) {}
+    // Plays with the hands given, or with its own.
+    explicit Player(long seed = 1, Hands* hands = nullptr) : m_seed(seed), m_hands(hands ? hands : &m_ownHands) {}
 
     // Plays one round. With fresh, the open save starts over holding only the progress the round
     // needs; without, the save the previous round left goes on (jewels, bag, skills), the progress
@@ -103,10 +134,17 @@ public:
         CGData::Instance().SetLevel(round.level);
         CGData::Instance().SetMode(round.mode);
         Show(SCENE_BATTLE);
+        const Outcome out = PlayShownBattle(round);
+        Show(SCENE_MAP);
+        return out;
+    }
+
+    // Plays the battle on the screen up to its result box (an unfinished one is cancelled); the
+    // box is left for the caller.
+    Outcome PlayShownBattle(const Round& round) {
         Outcome out;
         out.round = round;
-        if (!Layer()) return out;
-        Battle(round, out);
+        if (Layer()) Battle(round, out);
         return out;
     }
 
@@ -130,22 +168,23 @@ private:
 
     // --- touches and scenes ---
 
-    static void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) eng::Director::shared().step(kDt);
-    }
-    static void Show(int code) {
+    void Step(int n = 1) { m_hands->Frames(n); }
+    void Show(int code) {
         CSceneMgr& router = CSceneMgr::Instance();
         router.OnSceneEnd(router.GetCurScene(), code, 0);
         Step();
     }
-    void Tap(eng::Point p) {
-        m_touches.tap(p);
+    void Tap(eng::Point p) { m_hands->Tap(p); }
+    // Taps the middle of a node where it stands on the screen.
+    void TapNode(const eng::Node* node) {
+        if (node) Tap(node->worldPosition());
     }
     void Drag(eng::Point from, eng::Point to) {
-        m_touches.began(0, from);
-        m_touches.moved(0, to);
-        m_touches.ended(0, to);
+        m_hands->Down(from);
+        m_hands->Move(to);
+        m_hands->Up(to);
     }
+    void Note(const std::string& remark) { m_hands->Note(remark); }
     static CBattleScene* Scene() { return dynamic_cast<CBattleScene*>(CSceneMgr::Instance().GetCurScene()); }
     static BattleScene* Layer() { return Scene() ? Scene()->GetLayer() : nullptr; }
     static eng::Point Centre(Cell screenCell) { return TouchHelper::ScreenConvert(screenCell); }
@@ -154,8 +193,13 @@ private:
 
     // --- before the battle: skills and equipment ---
 
-    // The full player's shopping: skills in its order of worth while the jewels last.
-    void Prepare() { LearnSkills(); }
+    // The full player's shopping: skills in its order of worth while the jewels last, then items
+    // for the slots the bag cannot fill, then the bag's items into the slots.
+    void Prepare() {
+        LearnSkills();
+        BuyItems();
+        EquipItems();
+    }
     void LearnSkills() {
         static const int kOrder[] = {0, 1, 6, 7, 8, 4, 5, 2, 3};  // estates, life, the spells, energy, ...
         auto* screen = ShowAs<CSkillScene>(SCENE_SKILL);
@@ -174,8 +218,122 @@ private:
         }
         Show(SCENE_MAP);
     }
+    // An item to equip (slot keys are not); with a kind, one whose equipment type names the kind.
+    static bool Equippable(const Item* item) { return item && item->unlock_slot == 0; }
+    static bool Suits(const Item* item, int kind) { return Equippable(item) && item->equip_type == kind; }
+    // The saved-bag cell of the dearest item suiting the kind (any kind when kind is -1), or -1.
+    static int BestBagCell(int kind) {
+        int best = -1, price = -1;
+        for (int cell = 0; cell < CItems::kCells; ++cell) {
+            const Item* item = BagItem(cell);
+            if ((kind < 0 ? Equippable(item) : Suits(item, kind)) && item->buy_jewel > price) {
+                best = cell;
+                price = item->buy_jewel;
+            }
+        }
+        return best;
+    }
+    // The saved-bag cell of a slot key that opens the kind's next slot, or -1.
+    static int KeyBagCell(int kind) {
+        const int open = CGStorageData::Instance().equip[static_cast<size_t>(kind)].GetOpenSlots();
+        for (int cell = 0; cell < CItems::kCells; ++cell) {
+            const Item* item = BagItem(cell);
+            if (item && item->unlock_slot == open + 1) return cell;
+        }
+        return -1;
+    }
+    static bool Enabled(int kind) { return CGStorageData::Instance().gameData.solider[static_cast<size_t>(kind)] != 0; }
+    // The empty open slots of the enabled kinds that the bag's items would leave empty.
+    static int UnfilledSlots() {
+        const CGStorageData& save = CGStorageData::Instance();
+        int free = 0;
+        for (int kind : kTurn) {
+            const CEquipUnit& unit = save.equip[static_cast<size_t>(kind)];
+            for (int s = 0; s < unit.GetOpenSlots() && Enabled(kind); ++s) free += unit.item[static_cast<size_t>(s)] == 0;
+        }
+        for (int cell = 0; cell < CItems::kCells; ++cell) free -= Equippable(BagItem(cell));
+        return free;
+    }
+    // With the jewels the skills left: the dearest catalogue item that can be paid, bought through
+    // its dialog, while the bag cannot fill every slot.
+    void BuyItems() {
+        auto* shop = ShowAs<CShopScene>(SCENE_SHOP);
+        if (!shop || !shop->GetBag()) return;
+        while (UnfilledSlots() > 0) {
+            const int index = DearestForSale();
+            if (index < 0) break;
+            const int before = CGStorageData::Instance().statistics.itemsBought;
+            TapBagCell(*shop->GetBag(), index);
+            const CItemInfoDialog* dialog = shop->GetDialog();
+            if (dialog && dialog->IsShown() && dialog->GetButton1Name() == "buy") TapNode(dialog->GetButton1());
+            if (CGStorageData::Instance().statistics.itemsBought == before) break;
+        }
+    }
+    // The catalogue index of the dearest item to equip that the money pays, or -1.
+    static int DearestForSale() {
+        const CGStorageData& save = CGStorageData::Instance();
+        int best = -1, price = -1;
+        const std::vector<uint16_t> catalogue = save.shopItems.ToItems();
+        for (size_t i = 0; i < catalogue.size(); ++i) {
+            const Item* item = CItemData::Instance().GetItem(catalogue[i]);
+            if (!Equippable(item) || item->buy_jewel > save.money.jewel || item->buy_gold > save.money.gold) continue;
+            if (item->buy_jewel > price) {
+                best = static_cast<int>(i);
+                price = item->buy_jewel;
+            }
+        }
+        return best;
+    }
+    // Turns the bag's pages to the list index and taps its cell.
+    void TapBagCell(CBag& bag, int index) {
+        const int page = index / CBag::kPageCells;
+        for (int turns = 0; turns < CShopItems::kSlots / CBag::kPageCells && page != bag.GetPage(); ++turns)
+            TapNode(page > bag.GetPage() ? bag.GetNextButton() : bag.GetPreButton());
+        Tap(bag.convertToWorldSpace(CBag::CellCentre(index % CBag::kPageCells)));
+    }
+    // From the shop to the equipment screen; kind by kind in the turn of placing them, the slot keys
+    // open slots and the empty open slots take the dearest bag items meant for the kind; then, in a
+    // second round, the dearest of any kind.
+    void EquipItems() {
+        Tap(kEquipButtonPoint);
+        Step();
+        auto* screen = dynamic_cast<CEquipScene*>(CSceneMgr::Instance().GetCurScene());
+        if (!screen) return;
+        for (bool anyKind : {false, true})
+            for (int kind : kTurn) {
+                CMenuItemFrame* button = KindButtonOf(*screen, kind);
+                if (!button) continue;
+                TapNode(button);
+                FillSlots(*screen, kind, anyKind);
+            }
+        Show(SCENE_MAP);
+    }
+    static CMenuItemFrame* KindButtonOf(const CEquipScene& screen, int kind) {
+        int index = 0;
+        for (int k = 0; k < kind; ++k) index += Enabled(k);
+        return Enabled(kind) && index < static_cast<int>(screen.GetKindButtons().size())
+                   ? screen.GetKindButtons()[static_cast<size_t>(index)]
+                   : nullptr;
+    }
+    // Each empty open slot of the chosen kind: its picker, the chosen bag cell, "equipbtn".
+    void FillSlots(CEquipScene& screen, int kind, bool anyKind) {
+        if (screen.GetChosenKind() != kind) return;
+        const CEquipUnit& unit = CGStorageData::Instance().equip[static_cast<size_t>(kind)];
+        for (int s = 0; s < unit.GetOpenSlots(); ++s) {
+            if (unit.item[static_cast<size_t>(s)] != 0) continue;
+            const int key = KeyBagCell(kind);
+            const int cell = key >= 0 ? key : BestBagCell(anyKind ? -1 : kind);
+            if (cell < 0) return;
+            TapNode(screen.GetSlotIcon(s));
+            if (!screen.GetBag()) return;
+            TapBagCell(*screen.GetBag(), cell);
+            if (!screen.GetDialog() || !screen.GetDialog()->IsShown()) return;
+            TapNode(screen.GetDialog()->GetButton1());
+            if (key >= 0) --s;  // the slot is still empty: one more is open now
+        }
+    }
     template <class T>
-    static T* ShowAs(int code) {
+    T* ShowAs(int code) {
         Show(code);
         return dynamic_cast<T*>(CSceneMgr::Instance().GetCurScene());
     }
@@ -209,7 +367,6 @@ private:
             Layer()->OnExitDialogClick(nullptr, 1);  // left unfinished: cancelled
             Step(2);
         }
-        Show(SCENE_MAP);
     }
     // A tap closes the help box or the wave preview; true while one was up, as they take every touch.
     bool CloseBoxes(BattleScene& layer) {
@@ -338,9 +495,8 @@ private:
     static bool IsFinal(const CSolider& s) { return s.GetLevel() == 6 || s.GetLevel() == 9; }
     static int NextPrice(const CSolider& s) { return s.GetLevels()[static_cast<size_t>(NextLevel(s) - 1)].price; }
 
-    // The kinds on the control bar in their turn: tower, tank, launcher, rifleman.
+    // The kinds on the control bar in their turn.
     int NextKind() {
-        static const int kTurn[] = {2, 1, 3, 0};
         for (int i = 0; i < 4; ++i) {
             const int kind = kTurn[(m_placed + i) % 4];
             if (KindButton(kind)) return kind;
@@ -439,7 +595,8 @@ private:
         int worth;
     };
     long m_seed;
-    eng::TouchDriver m_touches;
+    Hands m_ownHands;
+    Hands* m_hands;
     Cell m_size{0, 0};
     std::vector<int> m_distance;
     std::vector<Spot> m_cells;
