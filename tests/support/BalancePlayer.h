@@ -187,6 +187,7 @@ private:
     void Note(const std::string& remark) { m_hands->Note(remark); }
     static CBattleScene* Scene() { return dynamic_cast<CBattleScene*>(CSceneMgr::Instance().GetCurScene()); }
     static BattleScene* Layer() { return Scene() ? Scene()->GetLayer() : nullptr; }
+    static std::string Text(Cell c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
     static eng::Point Centre(Cell screenCell) { return TouchHelper::ScreenConvert(screenCell); }
     // The design point at the centre of a map cell, with the map's scroll.
     static eng::Point OnScreen(Cell cell) { return TouchHelper::MapConvert(cell); }
@@ -350,7 +351,10 @@ private:
             if (round.mode == Globaldef::BATTLEMODE_ENDLESS && CGData::Instance().GetWave() > kEndlessWaveCap) break;
             if (frame % kThinkEvery) continue;
             if (CloseBoxes(*layer)) continue;
-            if (CSpeedMgr::Instance().GetAcc() < 2) Tap(Centre(layer->GetCtrlBar().GetItem(kSpeedButton)->GetMapPos()));
+            if (CSpeedMgr::Instance().GetAcc() < 2) {
+                Note("double speed");
+                Tap(Centre(layer->GetCtrlBar().GetItem(kSpeedButton)->GetMapPos()));
+            }
             if (round.style == Style::kFull) CastSpells(*layer);
             if (round.style != Style::kIdle) Spend(*layer);
         }
@@ -373,7 +377,10 @@ private:
         const auto* help = layer.GetHelpBox();
         const auto* preview = layer.GetWavePreview();
         if (!(help && help->IsShown()) && !(preview && preview->IsShown())) return false;
-        if ((help && help->IsReady()) || (preview && preview->IsReady())) Tap({240, 160});
+        if ((help && help->IsReady()) || (preview && preview->IsReady())) {
+            Note(help && help->IsShown() ? "the help box" : "the wave preview");
+            Tap({240, 160});
+        }
         return true;
     }
 
@@ -448,6 +455,7 @@ private:
             if (std::fabs(left.x) < 1 && std::fabs(left.y) < 1) return;
             const eng::Point step{std::max(-100.0f, std::min(100.0f, left.x)),
                                   std::max(-100.0f, std::min(100.0f, left.y))};
+            if (i == 0) Note("the map scrolled towards " + Text(cell));
             const eng::Point from = FreeMapPoint(layer, middle - step * 0.5f);
             Drag(from, from + step);
         }
@@ -528,6 +536,7 @@ private:
             CItem* button = KindButton(kind);
             if (!button || button->GetIndex() != 0) return false;
             ScrollTo(layer, cell);
+            Note(CSoliderData::Instance().GetSoliderInfo(kind).front().name + " on " + Text(cell));
             const eng::Point at = OnScreen(cell);
             Drag(Centre(button->GetMapPos()), {at.x, at.y - 40});  // the soldier lands a row above the finger
             if (!layer.GetSolider(cell)) continue;
@@ -541,6 +550,8 @@ private:
         const Cell cell = s.GetMapPos();
         const int before = s.GetLevel();
         ScrollTo(layer, cell);
+        Note("the " + s.GetLevels()[static_cast<size_t>(before - 1)].name + " on " + Text(cell) + " to level " +
+             std::to_string(NextLevel(s)) + (before == 3 ? ", its first branch" : ""));
         Tap(OnScreen(cell));
         CProperty* popup = s.GetProperty();
         if (!popup || popup->GetLayer()->GetItems().size() < 2) return false;
@@ -570,6 +581,7 @@ private:
             Cell target{-1, -1};
             if (!LeadingEnemy(layer, target)) return;
             ScrollTo(layer, target);
+            Note("a spell onto " + Text(target));
             const eng::Point at = OnScreen(target);
             Drag(Centre(button->GetMapPos()), {at.x, at.y - 40});
         }

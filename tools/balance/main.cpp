@@ -3,6 +3,13 @@
 // lives left and the stars.
 //
 //     balance [--seed N]
+//
+// With --record, plays a td-host script from a fresh data directory with the host's fixed clock
+// (--time, 1000 by default), then wins battles FIRST to LAST at Normal from the world map with the
+// balance player, and writes its touches and frames as script lines into FILE: appended to the
+// script, they replay in td-host frame for frame.
+//
+//     balance --record SCRIPT [--battles FIRST-LAST] [--time SECONDS] --out FILE
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +20,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
+#include "Recorder.h"
 #include "support/BalancePlayer.h"
 #include "util/WallClock.h"
 
@@ -39,14 +47,26 @@ bool EnterWorld(const std::string& writable) {
 
 int main(int argc, char** argv) {
     long seed = 1;
+    RecordRequest record;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+        const bool value = i + 1 < argc;
+        if (std::strcmp(argv[i], "--seed") == 0 && value) {
             seed = std::atol(argv[++i]);
+        } else if (std::strcmp(argv[i], "--record") == 0 && value) {
+            record.script = argv[++i];
+        } else if (std::strcmp(argv[i], "--battles") == 0 && value &&
+                   std::sscanf(argv[++i], "%d-%d", &record.first, &record.last) == 2) {
+        } else if (std::strcmp(argv[i], "--time") == 0 && value) {
+            record.time = std::atol(argv[++i]);
+        } else if (std::strcmp(argv[i], "--out") == 0 && value) {
+            record.out = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: balance [--seed N]\n");
+            std::fprintf(stderr, "usage: balance [--seed N]\n"
+                                 "       balance --record SCRIPT [--battles FIRST-LAST] [--time SECONDS] --out FILE\n");
             return 2;
         }
     }
+    if (!record.script.empty()) return record.out.empty() ? 2 : RecordCampaign(record);
     char dir[] = "/tmp/td-balance.XXXXXX";
     if (!mkdtemp(dir)) {
         std::perror("mkdtemp");
