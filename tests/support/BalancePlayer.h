@@ -21,6 +21,7 @@
 
 #include "app/CSceneCallBack.h"
 #include "app/CSceneMgr.h"
+#include "attr/Item.h"
 #include "battlemodel/CEnemy.h"
 #include "battlemodel/CMapLayer.h"
 #include "battlemodel/CWave.h"
@@ -38,7 +39,6 @@
 #include "core/TouchHelper.h"
 #include "engine/Director.h"
 #include "engine/TouchDriver.h"
-#include "attr/Item.h"
 #include "rules/CItemData.h"
 #include "rules/CSkillData.h"
 #include "rules/CSoliderData.h"

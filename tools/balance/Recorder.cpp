@@ -12,7 +12,6 @@
 #include "Script.h"
 #include "app/CSceneMgr.h"
 #include "battlescene/CBattleScene.h"
-#include "battlescene/CVictoryDialog.h"
 #include "engine/FileUtils.h"
 #include "screens/CMapScene.h"
 #include "support/BalancePlayer.h"
