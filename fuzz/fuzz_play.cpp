@@ -66,7 +66,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMaxFrames = 30000;  // the campaign seed plays about 25,000
+constexpr int kMaxFrames = 30000;  // the campaign seed reaches battle 3 at about 25,000 and stops in it
 constexpr int kFingers = 3;
 constexpr float kDt = 1.0f / 60;
 constexpr long kStartTime = 1700000000;

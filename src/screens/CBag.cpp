@@ -91,11 +91,15 @@ void CBag::ShowShop() {
                 icon->setDisplayFrame(CFrameMgr::Instance().GetFrame(item->filename));
                 icon->setVisible(true);
             } else {
-                icon = AddSprite(item->filename.c_str(), {kIconLeft + kCellWidth * c, kIconTop - kCellHeight * r},
-                                 nullptr);
+                icon = AddSprite(item->filename.c_str(), CellCentre(cell), nullptr);
             }
         }
     }
+}
+
+eng::Point CBag::CellCentre(int cell) {
+    const int c = cell % kColumns, r = cell / kColumns;
+    return {kIconLeft + static_cast<float>(kCellWidth * c), kIconTop - static_cast<float>(kCellHeight * r)};
 }
 
 void CBag::CheckPreAndNextBtn() {

@@ -36,6 +36,8 @@ public:
     int GetBagPos(const eng::Point& point) const;
     // The list index of a cell of the current page.
     int ToRealItemPos(int cell) const { return m_page * kPageCells + cell; }
+    // The middle of a cell of the page (0..27, row by row from the top left), in the bag's own space.
+    static eng::Point CellCentre(int cell);
 
     // Page buttons.
     virtual void OnPre(eng::Object* sender);

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr const char* kDefaultPackage = "org.td.defence";
+constexpr int kMinLivesLeft = 5;  // of 20: the margin a plain play keeps at Normal
 
 // A script of host/scripts, its default package identifier replaced by the build's.
 std::string HostScript(const std::string& name) {
@@ -47,21 +48,32 @@ TEST(HostEndToEnd, TheWholeGamePlaysThroughAndItsProgressIsSaved) {
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_EQ(run.err, "") << "no asset file is missing";
 
-    EXPECT_EQ(Lines(run.out, "@analytics_page@\tbattle").size(), 3u);
+    EXPECT_EQ(Lines(run.out, "@analytics_page@\tbattle").size(), 8u);
     const std::vector<std::string> battles = Lines(run.out, "@analytics_event@\tbattle,");
-    ASSERT_EQ(battles.size(), 3u);
+    ASSERT_EQ(battles.size(), 8u);
     EXPECT_NE(battles[0].find("classic,battle=1|level=0|wave=6|life=20|"), std::string::npos) << battles[0];
     EXPECT_NE(battles[1].find("classic,battle=2|level=0|wave=8|"), std::string::npos) << battles[1];
     EXPECT_NE(battles[2].find("endless,battle=1|level=0|"), std::string::npos) << battles[2];
     EXPECT_NE(battles[2].find("|life=0|"), std::string::npos) << battles[2];
+    // Battles 3 to 7: every wave came, and the lives left show a margin.
+    const struct {
+        int battle, waves;
+    } rest[] = {{3, 9}, {4, 10}, {5, 11}, {6, 12}, {7, 13}};
+    for (size_t i = 0; i < std::size(rest); ++i) {
+        const std::string& line = battles[3 + i];
+        const std::string head = "classic,battle=" + std::to_string(rest[i].battle) +
+                                 "|level=0|wave=" + std::to_string(rest[i].waves) + "|life=";
+        const size_t at = line.find(head);
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_GE(std::stoi(line.substr(at + head.size())), kMinLivesLeft) << line;
+    }
 
     CGStorageData slot;
     slot.SetFullFileName(dir.File("data/Save1.dat").c_str());
     ASSERT_TRUE(slot.Load());
     const CBattleResult& results = slot.battleResult;
-    EXPECT_TRUE(results.IsComplete(1, 0));
-    EXPECT_TRUE(results.IsComplete(2, 0));
-    EXPECT_FALSE(results.IsComplete(3, 0));
+    for (int battle = 1; battle <= 7; ++battle) EXPECT_TRUE(results.IsComplete(battle, 0)) << battle;
+    EXPECT_FALSE(results.IsComplete(1, 1)) << "nothing at Nightmare yet";
     EXPECT_EQ(results.At(0).lifeLost, 0) << "battle 1 won without a life lost";
     EXPECT_GT(results.At(0).endlessWave, 0) << "the endless battle is stored";
     EXPECT_EQ(slot.gameData.skill[0], 1) << "estates to level 1";

@@ -65,10 +65,7 @@ protected:
         Tap(p.x, p.y);
     }
     // The design point at the middle of a bag cell (0..27, row by row from the top left).
-    static eng::Point CellPoint(const CBag* bag, int cell) {
-        const int c = cell % CBag::kColumns, r = cell / CBag::kColumns;
-        return bag->convertToWorldSpace({31.0f + 53 * c, 223.0f - 54 * r});
-    }
+    static eng::Point CellPoint(const CBag* bag, int cell) { return bag->convertToWorldSpace(CBag::CellCentre(cell)); }
     static void TapCell(const CBag* bag, int cell) {
         const eng::Point p = CellPoint(bag, cell);
         Tap(p.x, p.y);
