@@ -104,13 +104,15 @@ TEST(HostEndToEnd, PlayShPrintsTheGamesPlayTime) {
     const std::string cmd = "BUILD_DIR=" + std::string(TD_BINARY_DIR) + " TMPDIR=" + dir.path().string() +
                             " bash " + dir.File("tree/scripts/play.sh") + " >" + dir.File("out") + " 2>" + dir.File("err");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << FileText(dir.File("err"));
-    const std::vector<std::string> records = Lines(FileText(dir.File("out")), "  event   record Normal:");
+    // The slot is reported when it is opened and when it is read back after the battles.
+    const std::vector<std::string> records = Lines(FileText(dir.File("out")), "  event   record ");
     ASSERT_EQ(records.size(), 2u) << FileText(dir.File("out"));
-    const size_t at = records[1].find("Playtime=");
-    ASSERT_NE(at, std::string::npos) << records[1];
+    const std::string& last = records.back();
+    const size_t at = last.find("Playtime=");
+    ASSERT_NE(at, std::string::npos) << last;
     int hours = 0, minutes = 0, seconds = 0;
-    ASSERT_EQ(std::sscanf(records[1].c_str() + at, "Playtime=%d:%d:%d", &hours, &minutes, &seconds), 3) << records[1];
-    EXPECT_GE(hours * 3600 + minutes * 60 + seconds, 5 * 60) << records[1] << ": minutes of battles";
+    ASSERT_EQ(std::sscanf(last.c_str() + at, "Playtime=%d:%d:%d", &hours, &minutes, &seconds), 3) << last;
+    EXPECT_GE(hours * 3600 + minutes * 60 + seconds, 5 * 60) << last << ": minutes of battles";
 }
 
 }  // namespace
