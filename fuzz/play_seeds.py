@@ -10,7 +10,8 @@ holding it is used) or "item K" (the K-th visible, enabled menu item of the runn
     frames N | wait SECONDS | tap P | down F P | move F P | up F P | cancel F | drag F P P
     key back | key menu | background | foreground | surface | purchase RESULT | clock N
 
-Add a seed by adding an entry to SEEDS and running the script; keep each one short.
+Add a seed by adding an entry to SEEDS and running the script; keep each one short. The corpus files
+named found_NAME are inputs the fuzzer found a fault with, kept as they are; this script leaves them.
 """
 import os
 import sys
@@ -134,6 +135,11 @@ PAIRS = {
 }
 for _name, (_path, _button) in PAIRS.items():
     SEEDS["pair_" + _name] = _path + f"tap {_button}\nkey back\nframes 2\ntap {_button}\nframes 2\n"
+# The skill screen's close and its get-more in one frame: the store wins; once it is closed, the
+# screen closes again.
+SEEDS["skill_close_under_store"] = TO_SKILL + f"tap {SKILL_ESTATES}\nframes 2\ntap {CLOSE}\ntap {SKILL_BUTTON}\nframes 2\n" \
+                                   "key back\nframes 2\n" \
+                                   f"tap {CLOSE}\nframes 2\n"
 
 
 # Host scripts (host/scripts/NAME.txt) played as seeds: their expect, shot and say lines dropped.

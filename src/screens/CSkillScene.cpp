@@ -184,6 +184,11 @@ void CSkillScene::OnClose(eng::Object*) {
     m_closing = true;
 }
 
+void CSkillScene::onEnter() {
+    m_closing = false;
+    eng::Scene::onEnter();
+}
+
 bool CSkillScene::onKeyDown(int keyCode) {
     if (keyCode != eng::KeyBack) return false;
     OnClose(nullptr);

@@ -36,6 +36,9 @@ public:
     void OnMoneyBagChanged(int value) override;
     // The back key acts as OnClose; other keys are not handled.
     bool onKeyDown(int keyCode) override;
+    // Entering again (the store pushed in the frame of a close has popped): that close never took
+    // effect, so the screen can close again.
+    void onEnter() override;
 
     // Builds the nine skill buttons.
     void Init();

@@ -37,6 +37,11 @@ void CBaseScene::CloseClick(eng::Object*) {
     OnClose();
 }
 
+void CBaseScene::onEnter() {
+    m_closing = false;
+    eng::Scene::onEnter();
+}
+
 bool CBaseScene::onKeyDown(int keyCode) {
     if (keyCode != eng::KeyBack) return false;
     if (BeginClose()) OnClose();

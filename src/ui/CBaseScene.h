@@ -30,6 +30,9 @@ public:
     virtual void CloseClick(eng::Object* sender);
     // The back key closes the screen like the close button, without the click; other keys are not handled.
     bool onKeyDown(int keyCode) override;
+    // Entering again (the store pushed in the frame of a close has popped): that close never took
+    // effect, so the screen can close again.
+    void onEnter() override;
 
     // A framed button on the scene's menu at `point`.
     CMenuItemFrame* AddMenuItem(const char* name, eng::Object* target, eng::MenuHandler selector,

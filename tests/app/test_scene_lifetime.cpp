@@ -9,6 +9,7 @@
 #include "battlescene/BattleScene.h"
 #include "battlescene/CEnergyPool.h"
 #include "core/CTimerMgr.h"
+#include "engine/KeyDispatcher.h"
 #include "engine/Scene.h"
 #include "screens/CMapScene.h"
 #include "screens/CSaveDataScene.h"
@@ -89,6 +90,38 @@ TEST_F(SceneLifetime, ABattleAfterASupersededOneGainsEnergyAtTheSameRate) {
     Step();
     ASSERT_NE(dynamic_cast<CMapScene*>(Current()), nullptr);
     EXPECT_EQ(gain(), first) << "one timer, one gain a second";
+}
+
+// A close and the store's push in one frame: the push wins and the screen stays below the store.
+// When the store pops, that close never happened: the close button and the back key work again.
+TEST_F(SceneLifetime, AScreenWhoseCloseTheStoreSupersededClosesAfterTheStore) {
+    CSceneMgr& router = CSceneMgr::Instance();
+    const struct {
+        const char* what;
+        int code;
+        bool byKey;
+    } cases[] = {{"shop, back key", SCENE_SHOP, true},      {"shop, close button", SCENE_SHOP, false},
+                 {"skill screen, back key", SCENE_SKILL, true}, {"skill screen, close button", SCENE_SKILL, false}};
+    constexpr eng::Point kClose{20, 295};
+    for (const auto& c : cases) {
+        ASSERT_NE(Show<CMapScene>(SCENE_MAP), nullptr) << c.what;
+        eng::Scene* screen = Show<eng::Scene>(c.code);
+        ASSERT_NE(screen, nullptr) << c.what;
+        Settle();
+        Tap(kClose.x, kClose.y);
+        router.OnSceneEnd(screen, SCENE_INAPP, 0);  // the screen's get-more, in the same frame
+        Step();
+        ASSERT_EQ(eng::Director::shared().sceneCount(), 2u) << c.what << ": the store is pushed over the screen";
+        router.OnSceneEnd(Current(), SCENE_POP, 0);
+        Step();
+        ASSERT_EQ(Current(), screen) << c.what;
+        if (c.byKey)
+            eng::KeyDispatcher::shared().keyDown(eng::KeyBack);
+        else
+            Tap(kClose.x, kClose.y);
+        Step();
+        EXPECT_NE(dynamic_cast<CMapScene*>(Current()), nullptr) << c.what << ": the screen closed";
+    }
 }
 
 }  // namespace
