@@ -111,9 +111,9 @@ std::optional<std::vector<std::uint8_t>> FileUtils::readPrefix(const std::string
     return bytes;
 }
 
-bool FileUtils::present(const std::string& path) {
+bool FileUtils::present(const std::string& path, bool linkItself) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
+    return (linkItself ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) == 0;
 }
 
 bool FileUtils::exists(const std::string& path) {

@@ -45,8 +45,9 @@ public:
     static File openRegular(const std::string& path, std::string* error = nullptr);
     /// Whether a regular file exists at `path`.
     static bool exists(const std::string& path);
-    /// Whether anything (a file, a directory, a device) exists at `path`.
-    static bool present(const std::string& path);
+    /// Whether anything (a file, a directory, a device) exists at `path`; with `linkItself`, a link
+    /// counts as it stands, not as what it points at.
+    static bool present(const std::string& path, bool linkItself = false);
 
     /// The directory for saved files; always ends with "/" ("./" until set).
     const std::string& writableDirectory() const { return writable_; }

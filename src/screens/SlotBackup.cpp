@@ -2,16 +2,14 @@
 
 #include <cstdio>
 
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/FileUtils.h"
 
 namespace {
 
 // Whether anything stands at path, a link itself included.
-bool Stands(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
+bool Stands(const std::string& path) { return eng::FileUtils::present(path, true); }
 
 // The name of backup n (0 the newest .. kSlotBackups - 1 the oldest) of the slot file at path.
 std::string SlotBackupName(const std::string& path, int n) {

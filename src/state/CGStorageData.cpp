@@ -1,8 +1,5 @@
 #include "state/CGStorageData.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/WritablePath.h"
 #include "engine/FileUtils.h"
 #include "state/SlotFile.h"
@@ -23,9 +20,7 @@ bool CGStorageData::Load(std::string* refused) {
     } else {
         LoadFailed();
     }
-    std::error_code ec;
-    const bool missing = m_path.empty() || std::filesystem::symlink_status(m_path, ec).type() ==
-                                               std::filesystem::file_type::not_found;
+    const bool missing = m_path.empty() || !eng::FileUtils::present(m_path, true);
     if (refused) *refused = missing ? std::string() : why;
     return false;
 }
