@@ -89,8 +89,8 @@ std::optional<std::vector<std::uint8_t>> FileUtils::readFile(const std::string& 
     };
     File file = openRegular(path, &why);
     if (!file) {
-        if (!present(path)) return noteMissing(path), fail(error, why), std::nullopt;
-        return refuse(why);
+        noteUnread(path, path, why);
+        return fail(error, why), std::nullopt;
     }
     struct stat st;
     if (::fstat(fileno(file.get()), &st) == 0 && static_cast<unsigned long long>(st.st_size) > limit)
@@ -132,6 +132,13 @@ void FileUtils::noteMissing(const std::string& name) {
 
 void FileUtils::noteRefused(const std::string& name, const std::string& reason) {
     record("refused file: " + name + " (" + reason + ")");
+}
+
+void FileUtils::noteUnread(const std::string& name, const std::string& path, const std::string& reason) {
+    if (present(path))
+        noteRefused(name, reason);
+    else
+        noteMissing(name);
 }
 
 void FileUtils::noteNotSaved(const std::string& path, const std::string& reason) {

@@ -61,10 +61,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     const std::string path = FileUtils::shared().fullPath(fileName);
     std::string why;
     if (!readPngSize(path, size, &why)) {
-        if (FileUtils::present(path))
-            FileUtils::shared().noteRefused(fileName, why);
-        else
-            FileUtils::shared().noteMissing(fileName);
+        FileUtils::shared().noteUnread(fileName, path, why);
         return nullptr;
     }
     Ref<Texture> texture = Ref<Texture>::adopt(new Texture(fileName, size));
