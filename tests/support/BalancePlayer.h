@@ -40,6 +40,7 @@
 #include "engine/Director.h"
 #include "engine/TouchDriver.h"
 #include "rules/CItemData.h"
+#include "rules/DifficultyName.h"
 #include "rules/CSkillData.h"
 #include "rules/CSoliderData.h"
 #include "screens/CBag.h"
@@ -62,7 +63,6 @@ enum class Style { kIdle, kPlain, kFull };
 inline const char* StyleName(Style style) {
     return style == Style::kIdle ? "idle" : style == Style::kPlain ? "plain" : "full";
 }
-inline const char* LevelName(int level) { return level == 0 ? "Normal" : level == 1 ? "Nightmare" : "Hell"; }
 
 // One battle to play: its number 1..7, difficulty 0..2, mode (classic or endless) and player.
 struct Round {
@@ -154,14 +154,14 @@ private:
     // --- the progress a round needs ---
 
     static void Complete(int battle, int level) {
-        BattleResult& r = CGStorageData::Instance().battleResult.At((battle - 1) * 3 + level);
+        BattleResult& r = CGStorageData::Instance().battleResult.At((battle - 1) * CBattleResult::kLevels + level);
         if (r.score == 0) r.score = 1;
     }
     // Every battle of the easier difficulties and the earlier battles of this one complete; for
     // endless, the battle itself too.
     static void GiveProgress(const Round& round) {
         for (int level = 0; level < round.level; ++level)
-            for (int battle = 1; battle <= 7; ++battle) Complete(battle, level);
+            for (int battle = 1; battle <= CBattleResult::kCampaign; ++battle) Complete(battle, level);
         for (int battle = 1; battle < round.battle; ++battle) Complete(battle, round.level);
         if (round.mode == Globaldef::BATTLEMODE_ENDLESS) Complete(round.battle, round.level);
     }
@@ -628,7 +628,7 @@ inline std::vector<Round> DesignerRounds() {
                 {0, Globaldef::BATTLEMODE_CLASSIC, Style::kIdle},   {1, Globaldef::BATTLEMODE_CLASSIC, Style::kPlain},
                 {2, Globaldef::BATTLEMODE_CLASSIC, Style::kPlain},  {0, Globaldef::BATTLEMODE_ENDLESS, Style::kPlain}};
     for (const auto& row : rows)
-        for (int battle = 1; battle <= 7; ++battle) rounds.push_back({battle, row.level, row.mode, row.style});
+        for (int battle = 1; battle <= CBattleResult::kCampaign; ++battle) rounds.push_back({battle, row.level, row.mode, row.style});
     return rounds;
 }
 // Whether a round goes on with the save of the round before: the campaign's two first rows.
@@ -658,7 +658,7 @@ inline std::string TableLine(const Outcome* o) {
     const bool endless = r.mode == Globaldef::BATTLEMODE_ENDLESS;
     std::string waves = std::to_string(o->waves);
     if (!endless) waves += "/" + std::to_string(o->totalWaves);
-    std::snprintf(line, sizeof line, "%-7d %-10s %-8s %-7s %-6s %-6d %d%s", r.battle, LevelName(r.level),
+    std::snprintf(line, sizeof line, "%-7d %-10s %-8s %-7s %-6s %-6d %d%s", r.battle, Globaldef::DifficultyName(r.level),
                   endless ? "endless" : "classic", StyleName(r.style), waves.c_str(), o->lives, o->stars,
                   o->ended ? (o->won ? "  won" : "  lost") : "  unfinished");
     return line;
