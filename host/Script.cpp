@@ -1,8 +1,12 @@
 #include "Script.h"
 
+#include <cstddef>
+
 #include <cctype>
 #include <cmath>
 #include <sstream>
+
+#include "engine/FileUtils.h"
 
 namespace {
 
@@ -137,4 +141,17 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
         commands.push_back(c);
     }
     return true;
+}
+
+bool ReadScriptFile(const std::string& path, std::vector<ScriptCommand>& commands, std::string& error) {
+    constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+    std::string why;
+    const auto bytes = eng::FileUtils::shared().readFile(path, "rb", kMaxScriptBytes, &why);
+    if (!bytes) {
+        error = "cannot read the script " + path + ": " + why;
+        return false;
+    }
+    if (ParseScript(std::string(bytes->begin(), bytes->end()), commands, why)) return true;
+    error = path + ": " + why;
+    return false;
 }

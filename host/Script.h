@@ -21,3 +21,6 @@ struct ScriptCommand {
 bool IsShotName(const std::string& name);
 // Parses a script's text (its first line numbered firstLine); false with error naming the line on a script error.
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error, int firstLine = 1);
+// Reads and parses a script file of at most 16 MiB; false with error ("cannot read the script
+// PATH: why", or "PATH: " and the script error).
+bool ReadScriptFile(const std::string& path, std::vector<ScriptCommand>& commands, std::string& error);

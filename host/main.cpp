@@ -8,12 +8,8 @@
 #include "HostOptions.h"
 #include "HostRunner.h"
 #include "Script.h"
-#include "engine/FileUtils.h"
 
 namespace {
-
-// The longest script read.
-constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
 
 // Runs the script on standard input a line at a time, so a user can type it: like a script
 // file, 1 on a failed expect and 2 on a bad command; 0 at the end of the input or after exit.
@@ -47,14 +43,8 @@ int main(int argc, char** argv) {
     }
     std::vector<ScriptCommand> commands;
     if (!options.script.empty() && options.script != "-") {
-        const auto bytes = eng::FileUtils::shared().readFile(options.script, "rb", kMaxScriptBytes, &error);
-        if (!bytes) {
-            std::fprintf(stderr, "td-host: cannot read the script %s: %s\n", options.script.c_str(), error.c_str());
-            return 2;
-        }
-        const std::string text(bytes->begin(), bytes->end());
-        if (!ParseScript(text, commands, error)) {
-            std::fprintf(stderr, "td-host: %s: %s\n", options.script.c_str(), error.c_str());
+        if (!ReadScriptFile(options.script, commands, error)) {
+            std::fprintf(stderr, "td-host: %s\n", error.c_str());
             return 2;
         }
     }

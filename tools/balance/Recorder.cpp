@@ -12,14 +12,12 @@
 #include "Script.h"
 #include "app/CSceneMgr.h"
 #include "battlescene/CBattleScene.h"
-#include "engine/FileUtils.h"
 #include "screens/CMapScene.h"
 #include "support/BalancePlayer.h"
 #include "ui/CMenuItemFrame.h"
 
 namespace {
 
-constexpr long kMaxScriptBytes = 16L << 20;
 constexpr int kSecond = 60;                      // frames
 const eng::Point kCarouselPoint{240, 165};       // on the map pictures
 constexpr int kMostCarouselDrags = 8;
@@ -148,9 +146,8 @@ bool WinBattle(ScriptHands& hands, balance::Player& player, int battle) {
 
 bool ReadScript(const std::string& file, std::vector<ScriptCommand>& commands) {
     std::string error;
-    const auto bytes = eng::FileUtils::shared().readFile(file, "rb", kMaxScriptBytes, &error);
-    if (bytes && ParseScript(std::string(bytes->begin(), bytes->end()), commands, error)) return true;
-    std::fprintf(stderr, "balance: %s: %s\n", file.c_str(), error.c_str());
+    if (ReadScriptFile(file, commands, error)) return true;
+    std::fprintf(stderr, "balance: %s\n", error.c_str());
     return false;
 }
 
