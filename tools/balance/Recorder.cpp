@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "player/BalancePlayer.h"
 #include "screens/CMapScene.h"
 #include "ui/CMenuItemFrame.h"
+#include "util/AtomicFile.h"
 
 namespace {
 
@@ -132,7 +132,8 @@ bool EnterBattle(ScriptHands& hands, int battle) {
         hands.GetFinger().Drag(kCarouselPoint, to);
         hands.Frames(1);
     }
-    if (map->GetCurrentIndex() != battle - 1) return hands.Fail("the carousel does not show the battle");
+    if (map->GetCurrentIndex() != battle - 1)
+        return hands.Fail("the carousel does not show battle " + std::to_string(battle));
     hands.Note("classic");
     hands.GetFinger().TapNode(map->GetClassicButton());
     hands.Frames(kSecond);
@@ -164,6 +165,14 @@ bool WinBattle(ScriptHands& hands, balance::Player& player, int battle) {
     hands.Frames(kSecond);
     hands.Line("expect @analytics_page@\\tmap");
     return !hands.Failed();
+}
+
+// Writes the recorded lines as the whole file; false with the reason on stderr.
+bool Save(const std::string& file, const std::string& text) {
+    std::string why;
+    if (WriteFileAtomic(file, text.data(), text.size(), &why)) return true;
+    std::fprintf(stderr, "balance: cannot write %s: %s\n", file.c_str(), why.c_str());
+    return false;
 }
 
 bool ReadScript(const std::string& file, std::vector<ScriptCommand>& commands) {
@@ -201,8 +210,7 @@ int RecordCampaign(const RecordRequest& request) {
             bool won = true;
             for (int battle = request.first; battle <= request.last && won; ++battle)
                 won = WinBattle(hands, player, battle);
-            std::ofstream(request.out) << hands.Text();
-            code = won ? 0 : 1;
+            code = won && Save(request.out, hands.Text()) ? 0 : 1;
         }
     }
     std::filesystem::remove_all(dir);
