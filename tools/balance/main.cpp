@@ -1,5 +1,5 @@
 // Prints the designer's balance table: every built-in battle played headless by the balance player
-// (tests/support/BalancePlayer.h) at each difficulty, mode and player, with the waves reached, the
+// (player/BalancePlayer.h) at each difficulty, mode and player, with the waves reached, the
 // lives left and the stars.
 //
 //     balance [--seed N]
@@ -21,7 +21,8 @@
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "Recorder.h"
-#include "support/BalancePlayer.h"
+#include "player/BalancePlayer.h"
+#include "state/CGStorageData.h"
 #include "util/WallClock.h"
 
 namespace {
