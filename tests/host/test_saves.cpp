@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostRun.h"
@@ -131,6 +132,34 @@ TEST(HostSaves, ASlotThatIsADirectoryIsToldKeptAsideAndANewGameSaved) {
     EXPECT_TRUE(fs::is_regular_file(path));
     EXPECT_TRUE(fs::is_regular_file(path + ".bak/inside"));
     EXPECT_EQ(run.err.find("not saved"), std::string::npos) << run.err;
+}
+
+// The oldest backup's name taken by a directory: the backups cannot move on, so the refused slot
+// goes to a name of its own after theirs, which is told; no backup is lost, and the new game is
+// saved in the slot and opens at the next launch.
+TEST(HostSaves, ADirectoryAtTheOldestBackupNameCostsNoBackup) {
+    TempDir dir;
+    const std::string path = FirstSlotPath(dir);
+    std::ofstream(path) << "not a saved game";
+    std::ofstream(path + ".bak") << "newest";
+    std::ofstream(path + ".bak2") << "older";
+    fs::create_directory(path + ".bak3");
+    std::ofstream(path + ".bak3/inside") << "oldest";
+    const HostRun run = RunHost(dir, kToTheMap);
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_NE(run.err.find("td-host: kept aside: " + path + " as " + path +
+                           ".bak4 (the backups could not take it: Is a directory)"),
+              std::string::npos)
+        << run.err;
+    for (const auto& [suffix, text] : {std::pair<const char*, const char*>{".bak4", "not a saved game"},
+                                       {".bak", "newest"}, {".bak2", "older"}, {".bak3/inside", "oldest"}})
+        EXPECT_EQ(FileText(path + suffix), text) << suffix;
+    Slot(dir);
+
+    const HostRun again = RunHost(dir, kToTheMap);
+    ASSERT_EQ(again.code, 0) << again.err << again.out;
+    EXPECT_EQ(again.err.find("refused"), std::string::npos) << again.err;
+    EXPECT_EQ(FileText(path + ".bak4"), "not a saved game");
 }
 
 }  // namespace
