@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "battlescene/BattleTest.h"
-#include "support/BalancePlayer.h"
+#include "player/BalancePlayer.h"
+#include "state/BattleMode.h"
+#include "state/CGStorageData.h"
 
 namespace {
 
