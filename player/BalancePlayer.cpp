@@ -61,6 +61,7 @@ constexpr int kSkillOrder[] = {0, 1, 6, 7, 8, 4, 5, 2, 3};
 constexpr int kReach = 2;       // cells: about the first levels' range
 constexpr int kRoadWorth = 4;   // a road cell in reach outweighs four cells nearer the exit
 constexpr int kFirstSoldiers = 3;
+constexpr int kLateWave = 2;  // the wave the late player starts at
 constexpr int kLevelsPerSoldier = 2;  // a new soldier once the average level reaches it
 constexpr int kActionsPerLook = 4;
 constexpr int kMostScrollDrags = 8;
@@ -167,6 +168,13 @@ int TotalLevels(BattleScene& layer) {
         if (!s->HasSell()) total += s->GetLevel();
     return total;
 }
+// The enabled kind whose first level is cheapest (the first in kind order among equals), or -1.
+int CheapestKind() {
+    int best = -1;
+    for (int kind : EnabledKinds::List())
+        if (best < 0 || Price(kind, 1) < Price(best, 1)) best = kind;
+    return best;
+}
 // The lowest-level soldier that can still rise, nearest the exit first.
 CSolider* Weakest(BattleScene& layer) {
     CSolider* best = nullptr;
@@ -200,7 +208,15 @@ void TapOnPanel(player::Finger& finger, const CSolider::UpgradeDialog& dialog, c
 }  // namespace
 
 const char* StyleName(Style style) {
-    return style == Style::kIdle ? "idle" : style == Style::kPlain ? "plain" : "full";
+    switch (style) {
+        case Style::kIdle: return "idle";
+        case Style::kPlain: return "plain";
+        case Style::kFull: return "full";
+        case Style::kSwarm: return "swarm";
+        case Style::kFew: return "few";
+        case Style::kLate: return "late";
+    }
+    return "?";
 }
 
 void Hands::Frames(int n) {
@@ -353,7 +369,8 @@ void Player::Battle(const Round& round, Outcome& out) {
             Finger().Tap(TouchHelper::ScreenConvert(layer->GetCtrlBar().GetItem(BattleScene::kSpeedButton)->GetMapPos()));
         }
         if (round.style == Style::kFull) CastSpells(*layer);
-        if (round.style != Style::kIdle) Spend(*layer);
+        const bool waits = round.style == Style::kLate && CGData::Instance().GetWave() < kLateWave;
+        if (round.style != Style::kIdle && !waits) Spend(*layer, round.style);
     }
     out.waves = CGData::Instance().GetWave();
     out.totalWaves = CGData::Instance().GetTotalWave();
@@ -461,22 +478,29 @@ void Player::ScrollTo(BattleScene& layer, Cell cell) {
 
 // --- money: more soldiers and upgrades ---
 
-void Player::Spend(BattleScene& layer) {
+void Player::Spend(BattleScene& layer, Style style) {
     for (int actions = 0; actions < kActionsPerLook && !layer.IsEnded(); ++actions) {
         const int money = CGData::Instance().GetMoney();
-        const bool wantsNew = m_placed < kFirstSoldiers || TotalLevels(layer) >= kLevelsPerSoldier * m_placed;
-        if (wantsNew && m_next < m_cells.size()) {
-            const int kind = NextKind();
+        if (WantsNew(layer, style) && m_next < m_cells.size()) {
+            const int kind = NextKind(style);
             if (kind < 0 || Price(kind, 1) > money || !Deploy(layer, kind)) return;
             continue;
         }
-        CSolider* s = Weakest(layer);
+        CSolider* s = style == Style::kSwarm ? nullptr : Weakest(layer);
         if (!s || NextPrice(*s) > money || !Upgrade(layer, *s)) return;
     }
 }
 
-// The kinds on the control bar in their turn.
-int Player::NextKind() const {
+// Whether the style's next spending is a new soldier rather than an upgrade.
+bool Player::WantsNew(BattleScene& layer, Style style) const {
+    if (style == Style::kSwarm || m_placed < kFirstSoldiers) return true;
+    if (style == Style::kFew) return !Weakest(layer);
+    return TotalLevels(layer) >= kLevelsPerSoldier * m_placed;
+}
+
+// The swarm's cheapest kind; for the others, the kinds on the control bar in their turn.
+int Player::NextKind(Style style) const {
+    if (style == Style::kSwarm) return CheapestKind();
     for (int i = 0; i < kKinds; ++i) {
         const int kind = kTurn[(m_placed + i) % kKinds];
         if (KindButton(kind)) return kind;
@@ -556,13 +580,17 @@ bool Player::LeadingEnemy(BattleScene& layer, Cell& target) const {
 // --- the table ---
 
 std::vector<Round> DesignerRounds() {
+    using Globaldef::BATTLEMODE_CLASSIC;
     std::vector<Round> rounds;
     const struct {
         int level, mode;
         Style style;
-    } rows[] = {{0, Globaldef::BATTLEMODE_CLASSIC, Style::kPlain},  {1, Globaldef::BATTLEMODE_CLASSIC, Style::kFull},
-                {0, Globaldef::BATTLEMODE_CLASSIC, Style::kIdle},   {1, Globaldef::BATTLEMODE_CLASSIC, Style::kPlain},
-                {2, Globaldef::BATTLEMODE_CLASSIC, Style::kPlain},  {0, Globaldef::BATTLEMODE_ENDLESS, Style::kPlain}};
+    } rows[] = {{0, BATTLEMODE_CLASSIC, Style::kPlain}, {1, BATTLEMODE_CLASSIC, Style::kFull},
+                {2, BATTLEMODE_CLASSIC, Style::kFull},  {0, BATTLEMODE_CLASSIC, Style::kIdle},
+                {0, BATTLEMODE_CLASSIC, Style::kLate},  {0, BATTLEMODE_CLASSIC, Style::kSwarm},
+                {0, BATTLEMODE_CLASSIC, Style::kFew},   {1, BATTLEMODE_CLASSIC, Style::kPlain},
+                {1, BATTLEMODE_CLASSIC, Style::kSwarm}, {1, BATTLEMODE_CLASSIC, Style::kFew},
+                {2, BATTLEMODE_CLASSIC, Style::kPlain}, {0, Globaldef::BATTLEMODE_ENDLESS, Style::kPlain}};
     for (const auto& row : rows)
         for (int battle = 1; battle <= CBattleResult::kCampaign; ++battle) rounds.push_back({battle, row.level, row.mode, row.style});
     return rounds;
@@ -570,7 +598,7 @@ std::vector<Round> DesignerRounds() {
 
 bool Carried(const Round& round) {
     return round.mode == Globaldef::BATTLEMODE_CLASSIC &&
-           ((round.level == 0 && round.style == Style::kPlain) || (round.level == 1 && round.style == Style::kFull));
+           ((round.level == 0 && round.style == Style::kPlain) || (round.level > 0 && round.style == Style::kFull));
 }
 
 std::vector<Outcome> PlayRounds(const std::vector<Round>& rounds, long seed) {

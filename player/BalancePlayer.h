@@ -29,7 +29,16 @@ class CSolider;
 
 namespace balance {
 
-enum class Style { kIdle, kPlain, kFull };
+// The styles of play:
+// - idle places nothing, and only closes the boxes;
+// - plain places soldiers beside the roads and upgrades them as the money allows (a new soldier
+//   once the average level reaches two);
+// - full plays as plain, but first learns skills, buys and equips items, and casts its spells;
+// - swarm places soldiers of the cheapest kind wherever it can, and never upgrades;
+// - few places three soldiers and upgrades them to the top, and a new one only when every soldier
+//   is at the top;
+// - late plays as plain, but touches nothing before the second wave comes.
+enum class Style { kIdle, kPlain, kFull, kSwarm, kFew, kLate };
 
 const char* StyleName(Style style);
 
@@ -113,8 +122,9 @@ private:
     void ScrollTo(BattleScene& layer, Cell cell);
 
     // --- money: more soldiers and upgrades ---
-    void Spend(BattleScene& layer);
-    int NextKind() const;
+    void Spend(BattleScene& layer, Style style);
+    bool WantsNew(BattleScene& layer, Style style) const;
+    int NextKind(Style style) const;
     bool Deploy(BattleScene& layer, int kind);
     bool Upgrade(BattleScene& layer, CSolider& s);
 
@@ -136,11 +146,12 @@ private:
     int m_placed = 0;
 };
 
-// The designer's table: the campaign at Normal by the plain player and on at Nightmare by the full
-// player, each battle on the save the one before left; then, each on a fresh save with the progress
-// it needs, the idle player at Normal, the plain player at Nightmare and Hell and in endless mode.
+// The designer's table: the campaign at Normal by the plain player, on at Nightmare and at Hell by
+// the full player, each battle on the save the one before left; then, each on a fresh save with the
+// progress it needs, every other style at Normal, the plain, swarm and few players at Nightmare,
+// the plain player at Hell and in endless mode.
 std::vector<Round> DesignerRounds();
-// Whether a round goes on with the save of the round before: the campaign's two first rows.
+// Whether a round goes on with the save of the round before: the campaign's three first rows.
 bool Carried(const Round& round);
 std::vector<Outcome> PlayRounds(const std::vector<Round>& rounds, long seed);
 // One line of the table; the header with a null outcome.
