@@ -201,8 +201,10 @@ int HostRunner::Run(const std::vector<ScriptCommand>& commands) {
         }
         if (m_options.audit && !Report(audit::CheckRegistrations(), c.line)) return 3;
     }
-    return m_options.audit && !m_exit && !WalkOut() ? 3 : 0;
+    return 0;
 }
+
+int HostRunner::Finish() { return m_options.audit && !m_exit && !WalkOut() ? 3 : 0; }
 
 bool HostRunner::Report(const std::vector<std::string>& findings, int line) {
     for (const std::string& f : findings) {
