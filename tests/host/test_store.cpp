@@ -1,6 +1,7 @@
 // The in-app store over the world map, walked by td-host and checked by its output and the slot file.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,19 +22,26 @@ std::string StoreScript(const std::string& package, const std::string& name = "s
 }
 
 // td-host runs on a disk that refuses to replace the file `name`: its first `count` replacements
-// (every one when 0), or only those that keep a waiting purchase request.
+// (every one when 0) of the images chosen; or the process is killed at the first of them.
 class FailingWrites {
 public:
-    FailingWrites(const char* name, int count, bool onlyWaiting = false) : m_asan(Env("ASAN_OPTIONS")) {
+    enum class Only { Any, Waiting, Settled };  // which slot images fail: any, with or without a request
+
+    FailingWrites(const char* name, int count, Only only = Only::Any, const char* kill = nullptr)
+        : m_asan(Env("ASAN_OPTIONS")) {
         setenv("LD_PRELOAD", TD_WRITE_FAULT, 1);
         // The sanitizers' runtime accepts a library loaded before it.
         setenv("ASAN_OPTIONS", (m_asan + ":verify_asan_link_order=0").c_str(), 1);
         setenv("TD_FAIL_NAME", name, 1);
         if (count > 0) setenv("TD_FAIL_COUNT", std::to_string(count).c_str(), 1);
-        if (onlyWaiting) setenv("TD_FAIL_WAITING", "1", 1);
+        if (only == Only::Waiting) setenv("TD_FAIL_WAITING", "1", 1);
+        if (only == Only::Settled) setenv("TD_FAIL_SETTLED", "1", 1);
+        if (kill) setenv("TD_FAIL_KILL", kill, 1);  // "before" or "after": killed instead of failing
     }
     ~FailingWrites() {
-        for (const char* name : {"LD_PRELOAD", "TD_FAIL_NAME", "TD_FAIL_COUNT", "TD_FAIL_WAITING"}) unsetenv(name);
+        for (const char* name : {"LD_PRELOAD", "TD_FAIL_NAME", "TD_FAIL_COUNT", "TD_FAIL_WAITING", "TD_FAIL_SETTLED",
+                                 "TD_FAIL_KILL"})
+            unsetenv(name);
         if (m_asan.empty())
             unsetenv("ASAN_OPTIONS");
         else
@@ -120,7 +128,7 @@ TEST(HostStore, ARequestThatCannotBeWrittenIsNotSent) {
     TempDir dir;
     const std::string pack = GetPackageId() + ".1";
     {
-        const FailingWrites disk("Save1.dat", 0, true);
+        const FailingWrites disk("Save1.dat", 0, FailingWrites::Only::Waiting);
         const HostRun run = RunHost(dir, StoreScript(GetPackageId(), "store_unsaved.txt"));
         ASSERT_EQ(run.code, 0) << run.err << run.out;
         EXPECT_NE(run.err.find("td-host: not saved: " + dir.File("data") + "/Save1.dat (No space left on device)"),
@@ -263,6 +271,34 @@ TEST(HostStore, AnAnswerForADamagedSlotIsCreditedToTheGameMadeInIt) {
     EXPECT_NE(run.err.find("td-host: not credited: " + path + " (not a saved game)"), std::string::npos) << run.err;
     EXPECT_EQ(SlotFile(dir, "Save2.dat").money.jewel, 40);
     EXPECT_EQ(std::filesystem::file_size(path + ".bak"), 100u) << "the damaged file kept";
+}
+
+// The application killed while it writes a credit, just before the slot file is replaced or just
+// after, with the slot open or closed; the platform then delivers the answer again. The pack is
+// credited exactly once: the credit and the answered request reach the file in one replacement.
+TEST(HostStore, AKillWhileACreditIsWrittenNeitherLosesNorDoublesIt) {
+    const std::string pack = GetPackageId() + ".1";
+    const std::string toTheMap = "expect @analytics_page@\\tcompany\nframes 2\ntap 240 140\nframes 1\ntap 80 150\n"
+                                 "frames 1\nexpect @analytics_page@\\tmap\n";
+    const std::string answerOnTheMap = toTheMap + "purchase " + pack + " 0\nframes 1\n";
+    for (const char* kill : {"before", "after"}) {
+        for (bool open : {true, false}) {
+            TempDir dir;
+            const HostRun request = RunHost(dir, StoreScript(GetPackageId(), "store_request.txt"));
+            ASSERT_EQ(request.code, 0) << request.err << request.out;
+            {
+                const FailingWrites disk("Save1.dat", 0, FailingWrites::Only::Settled, kill);
+                const HostRun killed =
+                    RunHost(dir, open ? answerOnTheMap : StoreScript(GetPackageId(), "store_answer.txt"));
+                ASSERT_TRUE(killed.code == -1 || killed.code == 128 + SIGKILL) << kill << open << killed.code;
+            }
+            const HostRun again = RunHost(dir, StoreScript(GetPackageId(), "store_answer.txt"));
+            ASSERT_EQ(again.code, 0) << again.err << again.out;
+            const CGStorageData slot = SlotFile(dir, "Save1.dat");
+            EXPECT_EQ(slot.money.jewel, 40) << kill << " open " << open;
+            EXPECT_EQ(slot.purchase.requests.Count(pack), 0) << kill << " open " << open;
+        }
+    }
 }
 
 }  // namespace
