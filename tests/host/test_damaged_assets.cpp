@@ -17,15 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kToTheWorldMap[] =
-    "expect @analytics_page@\\tcompany\n"
-    "frames 2\n"
-    "tap 240 140         # start\n"
-    "frames 1\n"
-    "tap 80 150          # the first slot\n"
-    "frames 1\n"
-    "expect @analytics_page@\\tmap\n";
-
 // Battle 1 at Normal asked for twice from the world map; each time it goes back at once.
 const std::string kBattleRefused = std::string(kToTheWorldMap) +
                                    "tap 150 22          # classic: battle 1 at Normal\n"

@@ -17,21 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kToTheMap[] = "expect @analytics_page@\\tcompany\nframes 2\ntap 240 140\nframes 1\ntap 80 150\nframes 1\n"
-                         "expect @analytics_page@\\tmap\n";
-
-CGStorageData Slot(const TempDir& dir) {
-    CGStorageData slot;
-    slot.SetFullFileName(FirstSlotPath(dir).c_str());
-    EXPECT_TRUE(slot.Load());
-    return slot;
-}
-
 TEST(HostSaves, TimeOnTheWorldMapReachesTheSlotBeforeTheSlotScreenLoadsIt) {
     TempDir dir;
     const HostRun run = RunHost(dir, ScriptText("slot_reopened.txt"));
     EXPECT_EQ(run.code, 0) << run.err << run.out;
-    EXPECT_EQ(Slot(dir).statistics.playSeconds, 100);
+    EXPECT_EQ(FirstSlot(dir).statistics.playSeconds, 100);
 }
 
 // Saving a slot removes what interrupted saves of that slot left, and nothing else.
@@ -46,7 +36,7 @@ TEST(HostSaves, ASaveRemovesOnlyTheSlotsOwnStaleTemporaries) {
     fs::create_directory(data + "/Save1.dat.FOLDER");
     ASSERT_EQ(mkfifo((data + "/Save1.dat.FIFO00").c_str(), 0600), 0);
 
-    const HostRun run = RunHost(dir, kToTheMap);
+    const HostRun run = RunHost(dir, kToTheWorldMap);
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     for (const char* gone : {"Save1.dat.a1B2c3", "Save1.dat.ZZZZZZ"}) EXPECT_FALSE(fs::exists(data + "/" + gone)) << gone;
     for (const char* kept : {"Save2.dat.a1B2c3", "Save1.dat.a1B2c", "Save1.dat.a1B2c3d", "Save1.dat.a1-2c3",
@@ -71,13 +61,13 @@ TEST(HostSaves, CountersAtTheirMaximumStayThere) {
 
     const HostRun run = RunHost(dir, ScriptText("battle_victory.txt"));
     ASSERT_EQ(run.code, 0) << run.err << run.out;
-    const CStatistics2 after = Slot(dir).statistics;
+    const CStatistics2 after = FirstSlot(dir).statistics;
     EXPECT_EQ(after.killed, INT32_MAX);
     EXPECT_EQ(after.spawned, INT32_MAX);
     EXPECT_EQ(after.jewelEarned, INT32_MAX);
     EXPECT_EQ(after.playSeconds, INT32_MAX);
 
-    const HostRun again = RunHost(dir, kToTheMap);
+    const HostRun again = RunHost(dir, kToTheWorldMap);
     ASSERT_EQ(again.code, 0) << again.err << again.out;
     EXPECT_NE(again.out.find("EarnJewel=2147483647|Kill=2147483647|BuyCount=2147483647|"), std::string::npos)
         << again.out;
@@ -89,7 +79,7 @@ TEST(HostSaves, ASlotThatIsADirectoryIsToldKeptAsideAndANewGameSaved) {
     const std::string path = FirstSlotPath(dir);
     fs::create_directory(path);
     std::ofstream(path + "/inside") << "kept";
-    const HostRun run = RunHost(dir, kToTheMap);
+    const HostRun run = RunHost(dir, kToTheWorldMap);
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_NE(run.err.find("td-host: refused file: " + path + " ("), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_regular_file(path));
