@@ -163,6 +163,7 @@ TEST_F(WorldMap, StarsAndWaveShowTheCurrentMapsResult) {
 TEST_F(WorldMap, ButtonsAndKeysSendTheirCodes) {
     CodeRecorder owner;
     eng::Ref<CMapScene> map = eng::Ref<CMapScene>::adopt(new CMapScene(&owner));
+    map->onEnter();  // the engine hands keys to the running scene's tree only
     map->OnClose(nullptr);
     map->OnShop(nullptr);
     map->OnGetMore(nullptr);
