@@ -178,15 +178,9 @@ void CSkillScene::OnGetMore(eng::Object*) {
 }
 
 void CSkillScene::OnClose(eng::Object*) {
-    if (m_closing) return;
+    if (!BeginClose()) return;
     CAudio::Instance().ButtonClick();
     m_owner->OnSceneEnd(this, SCENE_MAP, 0);
-    m_closing = true;
-}
-
-void CSkillScene::onEnter() {
-    m_closing = false;
-    eng::Scene::onEnter();
 }
 
 bool CSkillScene::onKeyDown(int keyCode) {

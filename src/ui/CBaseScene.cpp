@@ -25,21 +25,10 @@ CBaseScene::~CBaseScene() {
     eng::KeyDispatcher::shared().removeDelegate(this);
 }
 
-bool CBaseScene::BeginClose() {
-    if (m_closing) return false;
-    m_closing = true;
-    return true;
-}
-
 void CBaseScene::CloseClick(eng::Object*) {
     if (!BeginClose()) return;
     CAudio::Instance().ButtonClick();
     OnClose();
-}
-
-void CBaseScene::onEnter() {
-    m_closing = false;
-    eng::Scene::onEnter();
 }
 
 bool CBaseScene::onKeyDown(int keyCode) {
