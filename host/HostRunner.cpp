@@ -2,21 +2,21 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
-#include "LiveAudit.h"
 #include "Readable.h"
 #include "app/NativeEntry.h"
+#include "audit/LiveAudit.h"
 #include "core/Design.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -85,7 +85,8 @@ fs::path DefaultDataDir() {
 HostRunner::HostRunner(const HostOptions& options) : m_options(options), m_dt(1.0f / static_cast<float>(options.fps)) {
     eng::MessageBox::shared().setListener(
         [this](const std::string& title, const std::string& text) { OnMessage(title, text); });
-    eng::FileUtils::shared().setNoticeListener([](const std::string& notice) {
+    eng::FileUtils::shared().setNoticeListener([this](const std::string& notice) {
+        if (m_quiet) return;  // the audit's walk prints nothing
         std::fprintf(stderr, "td-host: %s\n", notice.c_str());
         std::fflush(stderr);
     });
@@ -138,13 +139,21 @@ int HostRunner::RunFrames(int frames) {
 int HostRunner::Run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
         if (m_exit) return 0;
+        const std::size_t frames = eng::Director::shared().frameCount();
         if (!Execute(c)) {
             std::fprintf(stderr, "td-host: line %d: expect failed: %s\n", c.line, c.text.c_str());
             return 1;
         }
-        if (m_options.audit && !Report(audit::CheckRegistrations(), c.line)) return 3;
+        if (m_options.audit && !Report(Audit(eng::Director::shared().frameCount() != frames), c.line)) return 3;
     }
     return m_options.audit && !m_exit && !WalkOut() ? 3 : 0;
+}
+
+std::vector<std::string> HostRunner::Audit(bool ranFrames) {
+    std::vector<std::string> findings = audit::CheckRegistrations();
+    if (ranFrames)
+        for (std::string& f : audit::CheckSceneChangeApplied()) findings.push_back(std::move(f));
+    return findings;
 }
 
 bool HostRunner::Report(const std::vector<std::string>& findings, int line) {

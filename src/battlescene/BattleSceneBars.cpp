@@ -7,6 +7,7 @@
 #include "battlescene/CDButton.h"
 #include "battlescene/CDragButton.h"
 #include "battlescene/CMagic.h"
+#include "core/WayOut.h"
 #include "rules/CSoliderData.h"
 #include "rules/SoliderType.h"
 #include "state/CGStorageData.h"
@@ -35,8 +36,11 @@ void BattleScene::CreateCtrlbar() {
     } buttons[] = {{"close", 1, &BattleScene::OnExitClick},
                    {"run", 2, &BattleScene::OnRunClick},
                    {"x", 2, &BattleScene::OnX1Click}};
-    for (const auto& b : buttons)
-        m_ctrlBar.AddItem(CCtrlBar::ItemPtr(new StateButton(m_owner, b.frame, b.states, {this, b.click})));
+    for (const auto& b : buttons) {
+        auto* button = new StateButton(m_owner, b.frame, b.states, {this, b.click});
+        m_ctrlBar.AddItem(CCtrlBar::ItemPtr(button));
+        if (b.click == &BattleScene::OnExitClick) wayout::Declare(button->GetSprite(), false);  // the battle takes no key
+    }
     const CGameData& unlocks = CGStorageData::Instance().gameData;
     for (int kind = 0; kind < Globaldef::kSoliderKinds; ++kind) {
         const std::vector<Globaldef::SoliderInfo>& levels = CSoliderData::Instance().GetSoliderInfo(kind);

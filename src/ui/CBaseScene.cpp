@@ -3,6 +3,7 @@
 #include "core/Adapt.h"
 #include "core/CAudio.h"
 #include "core/CFrameMgr.h"
+#include "core/WayOut.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -18,6 +19,7 @@ CBaseScene::CBaseScene(CSceneCallBack* owner) : m_owner(owner) {
     addChild(m_menu, 1);
     m_menu->setPosition(0, 0);
     close->setPosition(AdaptPoint({20, 295}));
+    wayout::Declare(close);
 }
 
 CBaseScene::~CBaseScene() {
