@@ -23,7 +23,7 @@
 #include "engine/Scheduler.h"
 #include "engine/TouchDelegate.h"
 #include "engine/TouchDispatcher.h"
-#include "engine/TouchDriver.h"
+#include "player/Finger.h"
 #include "state/CGData.h"
 #include "ui/CMessageBox.h"
 
@@ -112,15 +112,10 @@ bool Exited(std::size_t from) {
     return false;
 }
 
-eng::Point CentreOf(const Node* node) {
-    const eng::Size size = node->contentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
-void Tap(eng::Point at) {
-    eng::TouchDriver driver;
-    driver.began(kWalkFinger, at);
-    driver.ended(kWalkFinger, at);
+// The walking player's finger.
+player::Finger& Finger() {
+    static player::Finger finger(kWalkFinger);
+    return finger;
 }
 
 // The modal boxes on the stage, topmost first.
@@ -141,7 +136,10 @@ bool AnswerBox() {
     const std::vector<const Node*> boxes = BoxesOnStage();
     if (boxes.empty()) return false;
     const std::vector<eng::MenuItem*> items = MenuItemsUnder(boxes.front());
-    Tap(items.empty() ? CentreOf(boxes.front()) : CentreOf(items.front()));
+    if (items.empty())
+        Finger().PressItem(boxes.front());
+    else
+        Finger().PressItem(items.front());
     return true;
 }
 
@@ -162,7 +160,7 @@ bool BackChangesSomething() {
 
 bool WayOutChangesSomething(const wayout::Exit& exit) {
     const Answer before = Now();
-    Tap(CentreOf(exit.item));
+    Finger().PressItem(exit.item);
     return Now() != before;
 }
 

@@ -46,6 +46,8 @@ bool CSaveDataScene::Import(const char* name) const {
     if (!save.Load()) return false;
     save.purchase.reviewRewarded = 0;
     save.statistics.reviewPrompt = 0;
+    // The free edition's requests are answered to the free edition, never here.
+    save.purchase.requests = CPurchaseRequests();
     save.SetFileName(name);
     return save.SetDirty(true);
 }

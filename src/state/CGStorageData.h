@@ -38,8 +38,9 @@ public:
     // The slot file's full path; empty when none is set.
     const std::string& GetPath() const { return m_path; }
 
-    // Reads the slot file; on failure the slot is Reset, its purchase requests dropped (they belong
-    // to the file read before) and false is returned. A file that exists and is refused (not a
+    // Reads the slot file, dropping the purchase requests of products that are not this build's
+    // packs; on failure the slot is Reset, its purchase requests dropped (they belong to the file
+    // read before) and false is returned. A file that exists and is refused (not a
     // regular file, not a saved game) gives its reason in `refused` when given; a missing one none.
     bool Load(std::string* refused = nullptr);
     // Loads from a file image as Load does from the file's bytes.

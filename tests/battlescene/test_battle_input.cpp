@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "BattleTest.h"
 #include "battlemodel/CMapLayer.h"
@@ -9,7 +10,9 @@
 #include "battlescene/CMagic.h"
 #include "battlescene/CPropertyLayer.h"
 #include "battlescene/CSolider.h"
+#include "player/Finger.h"
 #include "rules/CSoliderData.h"
+#include "rules/EnabledKinds.h"
 #include "engine/TextLabel.h"
 #include "engine/TileMap.h"
 #include "engine/TouchDriver.h"
@@ -316,6 +319,29 @@ TEST_F(BattleBars, DraggingAKindOntoTheMapDeploysItOnTheCellAboveTheFinger) {
     touches.moved(0, {220, 60});
     touches.ended(0, {220, 60});
     EXPECT_EQ(tank->GetCircle(), nullptr);
+    EXPECT_EQ(layer->GetSoliders().size(), 2u);
+}
+
+// The player kit's finger finds a kind's button by its place among the enabled kinds and drags it
+// onto the cell it names.
+TEST_F(BattleBars, AKitFingerDeploysEachEnabledKindOnTheCellItNames) {
+    BattleScene* layer = Start({1, 3});
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(EnabledKinds::IndexOf(Globaldef::SOLIDER_GUN), -1);
+    EXPECT_EQ(EnabledKinds::List(), (std::vector<int>{1, 3}));
+    CGData::Instance().SetMoney(1000);
+    player::Finger finger;
+    const struct {
+        int kind;
+        Globaldef::Point cell;
+    } drops[] = {{Globaldef::SOLIDER_ML, {1, 2}}, {Globaldef::SOLIDER_TANK, {7, 2}}};
+    for (const auto& drop : drops) {
+        const int index = BattleScene::kFirstKindButton + EnabledKinds::IndexOf(drop.kind);
+        ASSERT_EQ(KindAt(layer, index), drop.kind);
+        finger.DragOnto(*layer->GetCtrlBar().GetItem(index), drop.cell);
+        ASSERT_TRUE(layer->GetSolider(drop.cell)) << drop.kind;
+        EXPECT_EQ(layer->GetSolider(drop.cell)->GetType(), drop.kind);
+    }
     EXPECT_EQ(layer->GetSoliders().size(), 2u);
 }
 

@@ -65,6 +65,7 @@ TEST_F(Dialog, ItComparesTheLevelWithTheNextOne) {
     auto& dialog = Open(1, 100);
     EXPECT_EQ(dialog.GetPanel()->parent(), battle);
     EXPECT_EQ(dialog.GetPanel()->position(), eng::Point(240, 160));
+    EXPECT_EQ(dialog.ScreenPoint(kUpgrade), Screen(kUpgrade)) << "where a panel point shows";
     EXPECT_EQ(dialog.GetPanel()->opacity(), 196);
     ExpectLabel("DAMAGE(G)", {17, 190}, kWhite);
     ExpectLabel("10", {105 - 16, 190}, kWhite);

@@ -11,6 +11,7 @@
 #include "screens/CSaveDataMenuItem.h"
 #include "screens/CSaveDataScene.h"
 #include "screens/FreeEdition.h"
+#include "state/StorePackage.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ TEST_F(Import, OkCopiesEveryFreeSlotThatLoadsWithTheReviewStateCleared) {
         save.purchase.freeGoldDay = 12;
         save.statistics.reviewPrompt = 255;
         save.statistics.killed = 31;
+        save.purchase.requests.Add(PackId(1));  // a request the free edition sent
     });
     std::ofstream(dir.File("free/Save3.dat")) << "broken";
     CGStorageData& open = CGStorageData::Instance();
@@ -97,6 +99,7 @@ TEST_F(Import, OkCopiesEveryFreeSlotThatLoadsWithTheReviewStateCleared) {
     EXPECT_EQ(imported.purchase.freeGoldDay, 12);
     EXPECT_EQ(imported.purchase.reviewRewarded, 0);
     EXPECT_EQ(imported.statistics.reviewPrompt, 0);
+    EXPECT_EQ(imported.purchase.requests.Count(PackId(1)), 0) << "answered to the free edition, never here";
     EXPECT_FALSE(std::filesystem::exists(dir.File("Save1.dat")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("Save3.dat")));
     EXPECT_EQ(FirstText(scene->GetSlot(1)), "New Record");
