@@ -24,7 +24,7 @@
 
 namespace upgradedlg {
 constexpr int kTouchPriority = -129;  // before the menus at -128
-constexpr int kPanelZ = 10, kMenuZ = 10;
+constexpr int kPanelZ = 10, kMenuZ = 10, kBackingZ = -1;
 constexpr unsigned char kOpacity = 196;
 constexpr float kFontSize = 12;
 const eng::Point kUpgradeAt{80, 28}, kCloseAt{220, 28};
@@ -148,6 +148,13 @@ CSoliderProperty<Callback>::CSoliderProperty(eng::Node* parent, Callback callbac
     if (m_parent) m_parent->addChild(m_panel.get(), kPanelZ);
     m_panel->setPosition(kDesignCentreX, kDesignCentreY);
     m_panel->setOpacity(kOpacity);
+    // Faded, the panel would let the map show through its figures: an opaque copy of its picture
+    // lies beneath it.
+    if (panel) {
+        eng::Sprite* backing = eng::Sprite::createWithFrameName("upgradedlg.png");
+        backing->setPosition(m_panel->contentSize().width / 2, m_panel->contentSize().height / 2);
+        m_panel->addChild(backing, kBackingZ);
+    }
     m_upgradeButton = CMenuItemFrame::itemFromNormalFrame("upgrade", this, &CSoliderProperty::OnButtonUpgrade, 3);
     m_menu = eng::Menu::create();
     m_menu->addChild(m_upgradeButton, 0);

@@ -54,6 +54,8 @@ public:
     }
     // True while there are changes not yet written.
     bool IsDirty() const { return m_dirty; }
+    // Whether the file is a slot the player deleted, kept only for the purchases it still waits for.
+    bool IsDeleted() const { return purchase.deleted == CPurchaseData::kDeleted; }
     // New-game records except the store state and the review-prompt counter; path and dirty flag stay.
     void Reset();
 

@@ -94,6 +94,10 @@ std::optional<uint32_t> CPurchaseRequests::Oldest(const std::string& id, int ski
     return std::nullopt;
 }
 
+bool CPurchaseRequests::Empty() const {
+    return tag != kTag || std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.count == 0; });
+}
+
 uint32_t CPurchaseRequests::Newest() const {
     uint32_t newest = 0;
     if (tag != kTag) return newest;

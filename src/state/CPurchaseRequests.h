@@ -43,6 +43,8 @@ struct CPurchaseRequests {
     // The sequence number of the product's oldest request after the first `skip` ones; nothing
     // when no more wait.
     std::optional<uint32_t> Oldest(const std::string& id, int skip = 0) const;
+    // Whether no request waits.
+    bool Empty() const;
     // The highest sequence number waiting; 0 when nothing waits.
     uint32_t Newest() const;
     // The sequence number after `seq`; the largest one is followed by itself.

@@ -112,6 +112,7 @@ void Fields(V& v, CPurchaseData& r) {
         v(entry.id);
     }
     v(r.requests.first);
+    v(r.deleted);
     v(r.reserved);
 }
 template <typename V>

@@ -13,9 +13,13 @@
 #include "player/Finger.h"
 #include "rules/CSoliderData.h"
 #include "rules/EnabledKinds.h"
+#include "engine/AtlasLabel.h"
+#include "engine/FrameShot.h"
+#include "engine/Image.h"
 #include "engine/TextLabel.h"
 #include "engine/TileMap.h"
 #include "engine/TouchDriver.h"
+#include "support/NodeBoxes.h"
 #include "ui/CInfoDialog.h"
 
 namespace {
@@ -371,6 +375,40 @@ TEST_F(BattleBars, MoneySpentWhileTheDragIsUpDeploysNothing) {
     touches.ended(0, {60, 60});
     EXPECT_TRUE(layer->GetSoliders().empty());
     EXPECT_EQ(CGData::Instance().GetMoney(), 30);
+}
+
+// The lowest world y at which the node alone draws anything, or the screen's height when it draws nothing.
+float LowestInk(const eng::Node& node) {
+    eng::FrameShot shot;
+    const eng::Image image = shot.render(node, 480, 320);
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!(image.at(x, y) == eng::Color4{0, 0, 0, 255})) return static_cast<float>(image.height() - 1 - y);
+    return static_cast<float>(image.height());
+}
+
+// Every soldier and spell button, payable or not, draws its picture above the box of its price.
+TEST_F(BattleBars, PricesHangBelowTheirButtonsPictures) {
+    BattleScene* layer = Start({0, 1, 2, 3}, {6, 7, 8});
+    ASSERT_NE(layer, nullptr);
+    int checked = 0;
+    for (CCtrlBar* bar : {&layer->GetCtrlBar(), &layer->GetSkillBar()})
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            CItem* item = bar->GetItem(i);
+            const eng::AtlasLabel* price = nullptr;
+            if (auto* soldier = dynamic_cast<SoliderButton*>(item)) price = soldier->GetPriceLabel();
+            if (auto* spell = dynamic_cast<MagicButton*>(item)) price = spell->GetPriceLabel();
+            if (!price) continue;
+            const eng::Rect box = WorldBox(*price);
+            for (int state : {0, 1}) {
+                item->SetIndex(state);
+                EXPECT_GE(LowestInk(*item->GetSprite()), box.origin.y + box.size.height)
+                    << "bar button " << i << ", state " << state;
+            }
+            EXPECT_LT(LowestInk(*price), box.origin.y + box.size.height) << "the price is drawn";
+            ++checked;
+        }
+    EXPECT_EQ(checked, 7);
 }
 
 TEST_F(BattleBars, LearnedSpellsFillTheSpellBarInTypeOrder) {

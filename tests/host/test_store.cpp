@@ -181,4 +181,23 @@ TEST(HostStore, AfterAnImportEveryPackCanBeBought) {
     for (int n = 1; n <= kPacks; ++n) EXPECT_EQ(slot.purchase.requests.Count(PackId(n)), 0) << n;
 }
 
+// A slot deleted while its pack's answer is still to come: the slot shows as new, and the answer in
+// the next launch is credited to the game made in that slot.
+TEST(HostStore, APackAnsweredAfterItsSlotWasDeletedIsCreditedToThatSlot) {
+    TempDir dir;
+    const std::string pack = GetPackageId() + ".1";
+    const HostRun deleted = RunHost(dir, StoreScript(GetPackageId(), "store_delete.txt"));
+    ASSERT_EQ(deleted.code, 0) << deleted.err << deleted.out;
+    EXPECT_TRUE(SlotFile(dir, "Save1.dat").IsDeleted());
+
+    const HostRun answer = RunHost(dir, StoreScript(GetPackageId(), "store_answer.txt"));
+    ASSERT_EQ(answer.code, 0) << answer.err << answer.out;
+    EXPECT_NE(answer.out.find(pack + "\t40 Jewels: PURCHASED\n"), std::string::npos) << answer.out;
+    EXPECT_NE(answer.out.find("Record=1|Battle=0|Jewel=40|"), std::string::npos) << answer.out;
+    const CGStorageData slot = SlotFile(dir, "Save1.dat");
+    EXPECT_EQ(slot.money.jewel, 40);
+    EXPECT_FALSE(slot.IsDeleted()) << "a game again";
+    EXPECT_EQ(slot.purchase.requests.Count(pack), 0);
+}
+
 }  // namespace

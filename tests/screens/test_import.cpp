@@ -110,6 +110,28 @@ TEST_F(Import, OkCopiesEveryFreeSlotThatLoadsWithTheReviewStateCleared) {
     EXPECT_EQ(Open()->GetBox(), nullptr) << "an own slot loads now";
 }
 
+// A slot deleted while a purchase waited counts as absent: the import is offered, and the game
+// imported into that slot takes over the waiting request and what answers credited since.
+TEST_F(Import, AGameImportedOverADeletedSlotTakesOverItsPurchases) {
+    WriteLite("Save2.dat", [](CGStorageData& save) { save.money.jewel = 7; });
+    WriteSlot("Save2.dat", [](CGStorageData& save) {
+        save.purchase.deleted = CPurchaseData::kDeleted;
+        save.purchase.requests.Add(PackId(3));
+        save.money.jewel = 40;
+    });
+    CSaveDataScene* scene = Open();
+    ASSERT_NE(scene->GetBox(), nullptr) << "a deleted slot is no game";
+    Settle();
+    Tap(kOk.x, kOk.y);
+    Step(40);
+    CGStorageData imported;
+    imported.SetFileName("Save2.dat");
+    ASSERT_TRUE(imported.Load());
+    EXPECT_FALSE(imported.IsDeleted());
+    EXPECT_EQ(imported.money.jewel, 47);
+    EXPECT_EQ(imported.purchase.requests.Count(PackId(3)), 1);
+}
+
 TEST_F(Import, CancelAndTheBackKeyImportNothing) {
     WriteLite("Save1.dat");
     CSaveDataScene* scene = Open();

@@ -358,6 +358,23 @@ TEST_F(SlotFileTest, RequestsForOtherProductsAreDroppedAtLoad) {
     EXPECT_EQ(slotbytes::ReadFile(Path()), image) << "nothing waits: the old format";
 }
 
+// A deleted slot is marked in the spare bytes after the requests' order; every older file reads as
+// a slot that was not deleted.
+TEST_F(SlotFileTest, ADeletedSlotIsMarkedAfterTheRequests) {
+    const size_t mark = 2648 + 5 + CPurchaseRequests::kSize;
+    slotbytes::WriteFile(Path(), MarkedImage());
+    CGStorageData slot;
+    slot.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(slot.Load());
+    EXPECT_FALSE(slot.IsDeleted());
+    slot.purchase.deleted = CPurchaseData::kDeleted;
+    ASSERT_TRUE(slot.SetDirty(true));
+    const std::vector<uint8_t> image = slotbytes::ReadFile(Path());
+    EXPECT_EQ(std::string(image.begin() + mark, image.begin() + mark + 4), "GONE");
+    ASSERT_TRUE(slot.Load());
+    EXPECT_TRUE(slot.IsDeleted());
+}
+
 TEST_F(SlotFileTest, FileNamesLieInTheWritableDirectory) {
     CGStorageData slot;
     slot.SetFileName("Save2.dat");
