@@ -203,7 +203,7 @@ int HostRunner::Run(const std::vector<ScriptCommand>& commands) {
         }
         if (m_options.audit && !Report(Audit(eng::Director::shared().frameCount() != frames), c.line)) return 3;
     }
-    return m_options.audit && !m_exit && !WalkOut() ? 3 : 0;
+    return 0;
 }
 
 std::vector<std::string> HostRunner::Audit(bool ranFrames) {
@@ -212,6 +212,8 @@ std::vector<std::string> HostRunner::Audit(bool ranFrames) {
         for (std::string& f : audit::CheckSceneChangeApplied()) findings.push_back(std::move(f));
     return findings;
 }
+
+int HostRunner::Finish() { return m_options.audit && !m_exit && !WalkOut() ? 3 : 0; }
 
 bool HostRunner::Report(const std::vector<std::string>& findings, int line) {
     for (const std::string& f : findings) {

@@ -23,8 +23,10 @@ public:
     bool Boot(std::string& error);
     // Runs the commands in order: 0 at the end or after the exit command, 1 on a failed expect,
     // 2 after a picture that could not be written (nothing runs after it), 3 on an audit finding
-    // (with --audit).
+    // (with --audit) after a command.
     int Run(const std::vector<ScriptCommand>& commands);
+    // The end of the script: with --audit, unless the game quit, the walk out; 0, or 3 on a finding.
+    int Finish();
     // Whether the game has sent its exit command.
     bool Exited() const { return m_exit; }
     // Runs frames until done or the exit command: 0, or 2 after a picture that could not be written.

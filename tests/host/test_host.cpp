@@ -249,6 +249,19 @@ TEST(HostStdin, AScriptOnStandardInputRunsLineByLine) {
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
 }
 
+// The audit's walk out comes at the end of the input, not after every line: taps typed one after
+// another reach the screens the earlier ones opened.
+TEST(HostStdin, WithTheAuditEachLineGoesOnFromWhereTheLastLeftTheGame) {
+    TempDir dir;
+    std::ofstream(dir.File("in.txt")) << "frames 3\ntap 240 140\nframes 2\ntap 80 150\nframes 2\n"
+                                         "expect @analytics_page@\\tmap\n";
+    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --audit --data " + dir.File("data") +
+                            " --time 1000 - <" + dir.File("in.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
+    const int status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << FileText(dir.File("err"));
+    EXPECT_NE(FileText(dir.File("out")).find("@analytics_page@\tmap\n"), std::string::npos) << FileText(dir.File("out"));
+}
+
 // A typo is named and skipped and the session reads on; it still ends with 2.
 TEST(HostStdin, ABadLineIsNamedAndTheNextLinesStillRun) {
     TempDir dir;
