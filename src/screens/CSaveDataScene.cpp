@@ -33,6 +33,21 @@ constexpr int kTitleSize = 20;
 
 std::string SlotName(int slot) { return "Save" + std::to_string(slot); }
 
+// Keeps the slot file that did not load out of the new game's way and tells where it went when
+// the backups could not take it. A file that no name could take is not saved over: the new game
+// is played without a file.
+KeptSlot KeepRefusedSlot(CGStorageData& save) {
+    const KeptSlot kept = KeepSlotBackup(save.GetPath());
+    eng::FileUtils& files = eng::FileUtils::shared();
+    if (kept.outcome == KeptSlot::Outcome::Aside)
+        files.noteKeptAside(save.GetPath(), kept.where, "the backups could not take it: " + kept.reason);
+    if (kept.outcome == KeptSlot::Outcome::NotKept) {
+        files.noteNotSaved(save.GetPath(), "the refused file could not be kept aside: " + kept.reason);
+        save.SetFullFileName("");
+    }
+    return kept;
+}
+
 }  // namespace
 
 CSaveDataScene::CSaveDataScene(CSceneCallBack* owner) : m_owner(owner) {
@@ -96,7 +111,7 @@ void CSaveDataScene::OpenSlot(int slot) {
     std::string refused;
     if (!save.Load(&refused)) {
         if (!refused.empty()) eng::FileUtils::shared().noteRefused(save.GetPath(), refused);
-        KeepSlotBackup(save.GetPath());
+        KeepRefusedSlot(save);
     }
     save.purchase.deleted = 0;  // a slot deleted while purchases waited: the new game is made in it
     CSkillData::Instance().Update();
