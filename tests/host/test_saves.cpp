@@ -38,7 +38,7 @@ std::string InterruptedSave(const TempDir& dir) {
     const rlimit cut{4096, size.rlim_max}, noCore{0, core.rlim_max};
     setrlimit(RLIMIT_FSIZE, &cut);
     setrlimit(RLIMIT_CORE, &noCore);
-    const HostRun run = RunHost(dir, kToTheMap);
+    const HostRun run = RunHost(dir, kToTheWorldMap);
     setrlimit(RLIMIT_FSIZE, &size);
     setrlimit(RLIMIT_CORE, &core);
     EXPECT_NE(run.code, 0) << "killed while saving";
@@ -80,7 +80,7 @@ TEST(HostSaves, ASaveRemovesOnlyTheSlotsOwnStaleTemporaries) {
     for (const char* unique : {"LINKED", "FOLDER", "FIFO00"})
         EXPECT_NE(fs::symlink_status(data + "/" + mark + unique).type(), fs::file_type::not_found) << unique;
     EXPECT_TRUE(fs::exists(outside.File("kept")));
-    Slot(dir);  // the slot itself was written, and loads
+    FirstSlot(dir);  // the slot itself was written, and loads
 }
 
 // A slot whose counters stand at their maximum: a won battle leaves them there, and the slot screen
@@ -135,7 +135,7 @@ TEST(HostSaves, ADirectoryAtTheOldestBackupNameCostsNoBackup) {
     std::ofstream(path + ".bak2") << "older";
     fs::create_directory(path + ".bak3");
     std::ofstream(path + ".bak3/inside") << "oldest";
-    const HostRun run = RunHost(dir, kToTheMap);
+    const HostRun run = RunHost(dir, kToTheWorldMap);
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_NE(run.err.find("td-host: kept aside: " + path + " as " + path +
                            ".bak4 (the backups could not take it: Is a directory)"),
@@ -144,9 +144,9 @@ TEST(HostSaves, ADirectoryAtTheOldestBackupNameCostsNoBackup) {
     for (const auto& [suffix, text] : {std::pair<const char*, const char*>{".bak4", "not a saved game"},
                                        {".bak", "newest"}, {".bak2", "older"}, {".bak3/inside", "oldest"}})
         EXPECT_EQ(FileText(path + suffix), text) << suffix;
-    Slot(dir);
+    FirstSlot(dir);
 
-    const HostRun again = RunHost(dir, kToTheMap);
+    const HostRun again = RunHost(dir, kToTheWorldMap);
     ASSERT_EQ(again.code, 0) << again.err << again.out;
     EXPECT_EQ(again.err.find("refused"), std::string::npos) << again.err;
     EXPECT_EQ(FileText(path + ".bak4"), "not a saved game");
