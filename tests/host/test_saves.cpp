@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -62,11 +63,12 @@ TEST(HostSaves, ASaveRemovesOnlyTheSlotsOwnStaleTemporaries) {
     EXPECT_LT(fs::file_size(stale), SlotFile::kSize) << "cut off";
     const std::string marked = fs::path(stale).filename().string();
     const std::string mark = marked.substr(0, marked.size() - 6);  // what precedes the six unique letters
+    const std::string tag = mark.substr(std::strlen("Save1.dat"));  // the mark after the file's name
     std::ofstream(outside.File("kept")) << "not ours";
     const std::vector<std::string> kept = {"Save1.dat.backup", "Save1.dat.2024v1", "Save1.dat.a1B2c3",
                                            "Save1.dat.ZZZZZZ", "Save1.dat.a1B2c3d", "Save1.dat.a1-2c3",
                                            "Save1.dat.bak", "options.dat.x", mark + "a1B2c", mark + "a1B2c3d",
-                                           mark + "a1-2c3", "Save2" + mark.substr(5) + "a1B2c3"};
+                                           mark + "a1-2c3", "Save2.dat" + tag + "a1B2c3"};
     for (const std::string& name : kept) std::ofstream(data + "/" + name) << "left";
     std::ofstream(data + "/" + mark + "ZZZZZZ") << "left";
     fs::create_symlink(outside.File("kept"), data + "/" + mark + "LINKED");
