@@ -75,7 +75,8 @@ TEST(HostDamagedAssets, RefusedFilesAtTheStartAreNamedWithTheReason) {
     }
 }
 
-// Before, a stage table that read as no waves was won in the first frame by a player with lives.
+// A battle whose map or stage table is refused is not played, not even as a win for a player with
+// lives: the world map comes back, and the refused file is named with the reason.
 TEST(HostDamagedAssets, ABattleWhoseFilesAreRefusedGoesBackToTheWorldMap) {
     const std::string stage = "/stage1.txt.cpt";
     const struct {
