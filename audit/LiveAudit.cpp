@@ -117,9 +117,8 @@ void CheckScenes(std::vector<std::string>& findings) {
 }
 
 bool Exited(std::size_t from) {
-    const auto& entries = eng::MessageBox::shared().entries();
-    for (std::size_t i = from; i < entries.size(); ++i)
-        if (entries[i].title == "@cmd@" && entries[i].text == "exit") return true;
+    for (const eng::MessageBox::Entry& e : eng::MessageBox::shared().entriesSince(from))
+        if (e.title == "@cmd@" && e.text == "exit") return true;
     return false;
 }
 
@@ -187,7 +186,7 @@ std::vector<std::string> CheckRegistrations() {
 }
 
 std::string WalkToMainMenu(const Frames& frames, int steps) {
-    const std::size_t from = eng::MessageBox::shared().entries().size();
+    const std::size_t from = eng::MessageBox::shared().callCount();
     eng::TouchDispatcher::shared().cancelAllTouches();  // the player lets go first
     if (eng::Director::shared().isPaused())
         if (eng::Application* app = eng::Application::shared()) app->willEnterForeground();

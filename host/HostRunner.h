@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HostOptions.h"
+#include "PrintedLines.h"
 #include "Script.h"
 #include "engine/FrameShot.h"
 #include "engine/Geometry.h"
@@ -48,8 +49,7 @@ private:
 
     HostOptions m_options;
     float m_dt;
-    std::vector<std::string> m_lines;
-    size_t m_expectFrom = 0;
+    PrintedLines m_lines;
     bool m_exit = false;
     bool m_quiet = false;                 // during the audit's walk: nothing printed, no shots
     eng::TouchDriver m_driver;
