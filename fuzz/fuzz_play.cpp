@@ -56,7 +56,7 @@
 #include "engine/PurchaseManager.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
-#include "engine/TouchDriver.h"
+#include "player/Finger.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "util/Random48.h"
@@ -170,16 +170,11 @@ private:
         switch (op % 16) {
             case 0: Frames(1); break;
             case 1: Frames(Next() % 64 + 1); break;
-            case 2: {
-                const eng::Point p = PointOf(Next());
-                Touch(0, 'd', p);
-                Touch(0, 'u', p);
-                break;
-            }
-            case 3: { const int f = Next() % kFingers; Touch(f, 'd', PointOf(Next())); break; }
-            case 4: { const int f = Next() % kFingers; Touch(f, 'm', PointOf(Next())); break; }
-            case 5: { const int f = Next() % kFingers; Touch(f, 'u', PointOf(Next())); break; }
-            case 6: Touch(Next() % kFingers, 'c', {}); break;
+            case 2: fingers_[0].Tap(PointOf(Next())); break;
+            case 3: { player::Finger& f = fingers_[Next() % kFingers]; f.Down(PointOf(Next())); break; }
+            case 4: { player::Finger& f = fingers_[Next() % kFingers]; f.Move(PointOf(Next())); break; }
+            case 5: { player::Finger& f = fingers_[Next() % kFingers]; f.Up(PointOf(Next())); break; }
+            case 6: fingers_[Next() % kFingers].Cancel(); break;
             case 7: eng::KeyDispatcher::shared().keyDown(eng::KeyBack); break;
             case 8: eng::KeyDispatcher::shared().keyDown(eng::KeyMenu); break;
             case 9: if (app) app->enteredBackground(); break;
@@ -208,27 +203,14 @@ private:
         }
     }
 
-    // One phase of a finger: 'd' down, 'm' move, 'u' up, 'c' cancel; a finger that is up only goes down.
-    void Touch(int finger, char phase, eng::Point p) {
-        Finger& f = fingers_[finger];
-        if (phase != 'd' && !f.down) return;
-        switch (phase) {
-            case 'd': driver_.began(finger, p); break;
-            case 'm': driver_.moved(finger, p); break;
-            case 'u': driver_.ended(finger, p); break;
-            default: driver_.cancelled(finger, f.at); break;
-        }
-        f.down = phase == 'd' || phase == 'm';
-        if (phase != 'c') f.at = p;
-    }
-
+    // A finger that is up only goes down: a move, lift or cancel of it does nothing.
     void Drag() {
-        const int finger = Next() % kFingers;
+        player::Finger& finger = fingers_[Next() % kFingers];
         const eng::Point from = PointOf(Next()), to = PointOf(Next());
-        Touch(finger, 'd', from);
-        Touch(finger, 'm', {(from.x + to.x) / 2, (from.y + to.y) / 2});
-        Touch(finger, 'm', to);
-        Touch(finger, 'u', to);
+        finger.Down(from);
+        finger.Move({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        finger.Move(to);
+        finger.Up(to);
     }
 
     static void Purchase(int result) {
@@ -245,11 +227,7 @@ private:
     static eng::Point PointOf(uint8_t p) {
         if (p >= 160) {
             const std::vector<eng::MenuItem*> items = audit::MenuItemsUnder(eng::Director::shared().runningScene());
-            if (!items.empty()) {
-                eng::MenuItem* item = items[(p - 160) % items.size()];
-                const eng::Size size = item->contentSize();
-                return item->convertToWorldSpace({size.width / 2, size.height / 2});
-            }
+            if (!items.empty()) return player::CentreOf(*items[(p - 160) % items.size()]);
             p = static_cast<uint8_t>(p - 160);
         }
         return {static_cast<float>(p % 16 * 30 + 15), static_cast<float>(p / 16 * 32 + 16)};
@@ -273,17 +251,11 @@ private:
         }
     }
 
-    struct Finger {
-        bool down = false;
-        eng::Point at;
-    };
-
     const uint8_t* data_;
     size_t size_;
     size_t at_ = 0;
     int frames_ = 0;
-    Finger fingers_[kFingers];
-    eng::TouchDriver driver_;
+    player::Finger fingers_[kFingers] = {player::Finger(0), player::Finger(1), player::Finger(2)};
 };
 
 }  // namespace

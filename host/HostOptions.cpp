@@ -6,8 +6,52 @@
 
 namespace {
 
-// A whole decimal number within [low, high].
-bool ParseNumber(const char* text, long low, long high, long& out) {
+// A number within [low, high] stored into an int or long field.
+template <class T>
+bool TakeNumber(const char* value, long low, long high, T& field) {
+    long n = 0;
+    if (!ParseWholeNumber(value, low, high, n)) return false;
+    field = static_cast<T>(n);
+    return true;
+}
+
+// A directory or file name: anything but empty, which would silently mean the default.
+bool TakeName(const char* value, std::string& field) {
+    if (!*value) return false;
+    field = value;
+    return true;
+}
+
+// Stores the value of an option that takes one; false when the value is bad.
+bool TakeValue(const char* option, const char* value, HostOptions& options) {
+    if (!std::strcmp(option, "--assets")) return TakeName(value, options.assets);
+    if (!std::strcmp(option, "--data")) return TakeName(value, options.data);
+    if (!std::strcmp(option, "--free-edition")) return TakeName(value, options.freeEdition);
+    if (!std::strcmp(option, "--shots")) return TakeName(value, options.shots);
+    if (!std::strcmp(option, "--time")) {
+        options.fixedTime = true;
+        return TakeNumber(value, 0, kMaxStartTime, options.time);
+    }
+    if (!std::strcmp(option, "--seed")) {
+        options.seeded = true;
+        return TakeNumber(value, -kSeedLimit, kSeedLimit, options.seed);
+    }
+    if (!std::strcmp(option, "--fps")) return TakeNumber(value, 1, 1000, options.fps);
+    if (!std::strcmp(option, "--frames")) return TakeNumber(value, 0, 100000000, options.frames);
+    return TakeNumber(value, 1, 100000000, options.every);  // --every
+}
+
+// Whether the option is one that takes a value.
+bool TakesValue(const char* option) {
+    for (const char* known : {"--assets", "--data", "--time", "--seed", "--fps", "--frames", "--free-edition",
+                              "--shots", "--every"})
+        if (!std::strcmp(option, known)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool ParseWholeNumber(const char* text, long low, long high, long& out) {
     if (!text || !*text) return false;
     char* end = nullptr;
     errno = 0;
@@ -16,8 +60,6 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
     out = v;
     return true;
 }
-
-}  // namespace
 
 const char* HostUsage() {
     return "usage: td-host [--assets DIR] [--data DIR] [--time SECONDS] [--seed N] [--fps N] [--frames N]\n"
@@ -29,64 +71,31 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         const char* arg = argv[i];
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
             options.help = true;
-            continue;
-        }
-        if (!std::strcmp(arg, "--readable")) {
+        } else if (!std::strcmp(arg, "--readable")) {
             options.readable = true;
-            continue;
-        }
-        if (!std::strcmp(arg, "--audit")) {
+        } else if (!std::strcmp(arg, "--audit")) {
             options.audit = true;
-            continue;
-        }
-        if (arg[0] == '-' && arg[1] == '-') {
+        } else if (TakesValue(arg)) {
             if (i + 1 >= argc) {
                 error = std::string(arg) + " needs a value";
                 return false;
             }
             const char* value = argv[++i];
-            long n = 0;
-            bool ok = true;
-            if (!std::strcmp(arg, "--assets")) {
-                options.assets = value;
-            } else if (!std::strcmp(arg, "--data")) {
-                options.data = value;
-            } else if (!std::strcmp(arg, "--time")) {
-                ok = ParseNumber(value, 0, 1L << 40, n);
-                options.fixedTime = true;
-                options.time = n;
-            } else if (!std::strcmp(arg, "--seed")) {
-                ok = ParseNumber(value, -(1L << 47), 1L << 47, n);
-                options.seeded = true;
-                options.seed = n;
-            } else if (!std::strcmp(arg, "--fps")) {
-                ok = ParseNumber(value, 1, 1000, n);
-                options.fps = static_cast<int>(n);
-            } else if (!std::strcmp(arg, "--frames")) {
-                ok = ParseNumber(value, 0, 100000000, n);
-                options.frames = static_cast<int>(n);
-            } else if (!std::strcmp(arg, "--free-edition")) {
-                options.freeEdition = value;
-            } else if (!std::strcmp(arg, "--shots")) {
-                options.shots = value;
-            } else if (!std::strcmp(arg, "--every")) {
-                ok = ParseNumber(value, 1, 100000000, n);
-                options.every = static_cast<int>(n);
-            } else {
-                error = std::string("unknown option ") + arg;
+            if (!TakeValue(arg, value, options)) {
+                error = *value ? std::string("bad value for ") + arg + ": " + value
+                               : std::string("empty value for ") + arg;
                 return false;
             }
-            if (!ok) {
-                error = std::string("bad value for ") + arg + ": " + value;
-                return false;
-            }
-            continue;
-        }
-        if (!options.script.empty()) {
+        } else if (arg[0] == '-' && arg[1] != '\0') {  // "-" alone is standard input
+            error = std::string("unknown option ") + arg;
+            return false;
+        } else if (!options.script.empty()) {
             error = "only one script";
             return false;
+        } else if (!TakeName(arg, options.script)) {
+            error = "empty script name";
+            return false;
         }
-        options.script = arg;
     }
     return true;
 }

@@ -21,6 +21,13 @@ struct HostOptions {
     bool help = false;
 };
 
+// The range of --seed: the random generator's 48 bits.
+constexpr long kSeedLimit = 1L << 47;
+// The range of --time: from 0 to this many seconds.
+constexpr long kMaxStartTime = 1L << 40;
+
+// A whole decimal number within [low, high], nothing before or after it; false otherwise.
+bool ParseWholeNumber(const char* text, long low, long high, long& out);
 // The usage text.
 const char* HostUsage();
 // Parses the arguments; false with error set on a usage error.

@@ -12,12 +12,16 @@
 #include <vector>
 #include <system_error>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "LiveAudit.h"
 #include "Readable.h"
 #include "app/NativeEntry.h"
 #include "core/Design.h"
+#include "datafile/TableFile.h"
+#include "datafile/TableText.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -32,6 +36,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The exit status of a run that cannot go on: a directory or file it needs cannot be used.
+constexpr int kExitUnusable = 2;
 
 // The most of a data-directory file the audit's walk keeps to put back.
 constexpr std::size_t kMaxSavedBytes = std::size_t{64} << 20;
@@ -73,6 +80,48 @@ bool EnterAssetRoot(const fs::path& assets, const fs::path& data, std::string& e
     return true;
 }
 
+// Whether a file can be made in the directory: one is created and removed again; false with the
+// system's reason.
+bool CanWriteIn(const fs::path& dir, std::string& why) {
+    std::string probe = (dir / ".td-host-probe.XXXXXX").string();
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+// Whether the packed table at path can be read and deciphered; false with the reason.
+bool TableReadable(const fs::path& path, std::string& why) {
+    auto bytes = eng::FileUtils::readPrefix(path.string(), kMaxTableFileBytes, &why);
+    if (!bytes) return false;
+    std::vector<unsigned char> data(bytes->begin(), bytes->end());
+    TableText(data, &why);
+    return why.empty();
+}
+
+// Whether at least one of the packed tables in the asset directory can be read; false with the
+// reason of the first that cannot: without its tables the game has nothing to play.
+bool SomeTableReadable(const fs::path& assets, std::string& error) {
+    const std::string ending = ".txt.cpt";
+    std::string first;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(assets, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= ending.size() || name.compare(name.size() - ending.size(), ending.size(), ending) != 0)
+            continue;
+        std::string why;
+        if (TableReadable(entry.path(), why)) return true;
+        if (first.empty()) first = name + ": " + why;
+    }
+    error = "none of the game's tables in " + assets.string() + " can be read (" +
+            (first.empty() ? std::string("there is none") : first) + ")";
+    return false;
+}
+
 // The per-user data directory of the host.
 fs::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "td-host";
@@ -104,6 +153,7 @@ bool HostRunner::Boot(std::string& error) {
         error = "no asset directory " + assets.string() + ": " + (ec ? ec.message() : "not a directory");
         return false;
     }
+    if (!SomeTableReadable(assets, error)) return false;
     const fs::path data = fs::absolute(m_options.data.empty() ? DefaultDataDir() : fs::path(m_options.data), ec);
     if (!ec) fs::create_directories(data, ec);
     if (ec || !fs::is_directory(data, ec)) {
@@ -112,9 +162,14 @@ bool HostRunner::Boot(std::string& error) {
     }
     m_shotDir = fs::absolute(m_options.shots.empty() ? fs::path(".") : fs::path(m_options.shots), ec).string();
     if (!m_options.shots.empty()) {
+        std::string why;
         fs::create_directories(m_shotDir, ec);
-        if (!fs::is_directory(m_shotDir)) {
-            error = "cannot create the shots directory " + m_shotDir;
+        if (ec || !fs::is_directory(m_shotDir, ec)) {
+            error = "cannot create the shots directory " + m_shotDir + ": " + (ec ? ec.message() : "not a directory");
+            return false;
+        }
+        if (!CanWriteIn(m_shotDir, why)) {
+            error = "cannot write into the shots directory " + m_shotDir + ": " + why;
             return false;
         }
     }
@@ -132,13 +187,15 @@ bool HostRunner::Boot(std::string& error) {
 
 int HostRunner::RunFrames(int frames) {
     Frames(frames);
-    return 0;
+    return m_halt;
 }
 
 int HostRunner::Run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
         if (m_exit) return 0;
-        if (!Execute(c)) {
+        const bool met = Execute(c);
+        if (m_halt) return m_halt;
+        if (!met) {
             std::fprintf(stderr, "td-host: line %d: expect failed: %s\n", c.line, c.text.c_str());
             return 1;
         }
@@ -233,7 +290,7 @@ bool HostRunner::Execute(const ScriptCommand& c) {
 }
 
 void HostRunner::Frames(long count) {
-    for (long i = 0; i < count && !m_exit; ++i) {
+    for (long i = 0; i < count && !m_exit && !m_halt; ++i) {
         eng::Director::shared().step(m_dt);
         g_clock.elapsed += m_dt;
         if (!m_options.shots.empty() && !m_quiet && ++m_frame % m_options.every == 0) {
@@ -246,8 +303,9 @@ void HostRunner::Frames(long count) {
 
 void HostRunner::Shot(const std::string& name) {
     std::string why;
-    if (!m_shooter.capture((fs::path(m_shotDir) / (name + ".png")).string(), why))
-        std::fprintf(stderr, "td-host: shot %s: %s\n", name.c_str(), why.c_str());
+    if (m_shooter.capture((fs::path(m_shotDir) / (name + ".png")).string(), why)) return;
+    std::fprintf(stderr, "td-host: shot %s: %s\n", name.c_str(), why.c_str());
+    m_halt = kExitUnusable;
 }
 
 bool HostRunner::Expect(const std::string& text) { return m_lines.Expect(text); }

@@ -23,11 +23,12 @@ public:
     // Prepares the directories and the clock and calls the native entry; false with error on failure.
     bool Boot(std::string& error);
     // Runs the commands in order: 0 at the end or after the exit command, 1 on a failed expect,
-    // 3 on an audit finding (with --audit).
+    // 2 after a picture that could not be written (nothing runs after it), 3 on an audit finding
+    // (with --audit).
     int Run(const std::vector<ScriptCommand>& commands);
     // Whether the game has sent its exit command.
     bool Exited() const { return m_exit; }
-    // Runs frames until done or the exit command: 0.
+    // Runs frames until done or the exit command: 0, or 2 after a picture that could not be written.
     int RunFrames(int frames);
 
 private:
@@ -37,7 +38,8 @@ private:
     bool Execute(const ScriptCommand& command);
     // Runs frames of the fixed dt, stopping early after the exit command.
     void Frames(long count);
-    // Writes the running scene as NAME.png in the shots directory; a failure is said on stderr.
+    // Writes the running scene as NAME.png in the shots directory; a failure is said on stderr and
+    // halts the run.
     void Shot(const std::string& name);
     // Whether a line printed since the previous expect starts with the text; starts a new window.
     bool Expect(const std::string& text);
@@ -51,6 +53,7 @@ private:
     float m_dt;
     PrintedLines m_lines;
     bool m_exit = false;
+    int m_halt = 0;                       // non-zero: the run stopped with this exit status
     bool m_quiet = false;                 // during the audit's walk: nothing printed, no shots
     eng::TouchDriver m_driver;
     std::map<int, eng::Point> m_touches;  // the last point of each finger

@@ -11,21 +11,23 @@
 
 namespace {
 
-// Runs the script on standard input a line at a time, so a user can type it: like a script
-// file, 1 on a failed expect and 2 on a bad command; 0 at the end of the input or after exit.
+// Runs the script on standard input a line at a time, so a user can type it. A bad line is
+// named and skipped, and reading goes on; a failed expect ends the run with 1. At the end of the
+// input or after the exit command: 2 when a line was bad, else 0.
 int RunStandardInput(HostRunner& runner) {
     int number = 0;
-    for (std::string line; std::getline(std::cin, line);) {
+    bool bad = false;
+    for (std::string line; !runner.Exited() && std::getline(std::cin, line);) {
         std::vector<ScriptCommand> commands;
         std::string error;
         if (!ParseScript(line, commands, error, ++number)) {
             std::fprintf(stderr, "td-host: -: %s\n", error.c_str());
-            return 2;
+            bad = true;
+            continue;
         }
         if (const int code = runner.Run(commands)) return code;
-        if (runner.Exited()) return 0;
     }
-    return 0;
+    return bad ? 2 : 0;
 }
 
 }  // namespace

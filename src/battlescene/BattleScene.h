@@ -130,6 +130,9 @@ public:
     void OnWaveChanged(int wave) override;
 
     // --- button bars (BattleSceneBars.cpp) ---
+    // The control bar's items: the exit, run and speed buttons, then the drag buttons of the
+    // enabled soldier kinds (EnabledKinds), in kind order.
+    static constexpr int kExitButton = 0, kRunButton = 1, kSpeedButton = 2, kFirstKindButton = 3;
     // The exit, run and speed buttons and one drag button per enabled soldier kind.
     void CreateCtrlbar();
     // One drag button per learned spell.

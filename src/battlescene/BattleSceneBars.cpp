@@ -1,15 +1,12 @@
 // The control and spell bars: exit, run and speed buttons, then one drag button per enabled
 // soldier kind; one drag button per learned spell.
-#include <vector>
-
 #include "battlescene/BattleScene.h"
 #include "battlescene/CBattleScene.h"
 #include "battlescene/CDButton.h"
 #include "battlescene/CDragButton.h"
 #include "battlescene/CMagic.h"
 #include "rules/CSoliderData.h"
-#include "rules/SoliderType.h"
-#include "state/CGStorageData.h"
+#include "rules/EnabledKinds.h"
 
 namespace {
 
@@ -32,16 +29,13 @@ void BattleScene::CreateCtrlbar() {
         const char* frame;
         int states;
         void (BattleScene::*click)(int);
-    } buttons[] = {{"close", 1, &BattleScene::OnExitClick},
-                   {"run", 2, &BattleScene::OnRunClick},
-                   {"x", 2, &BattleScene::OnX1Click}};
+    } buttons[kFirstKindButton] = {{"close", 1, &BattleScene::OnExitClick},   // kExitButton
+                                   {"run", 2, &BattleScene::OnRunClick},      // kRunButton
+                                   {"x", 2, &BattleScene::OnX1Click}};        // kSpeedButton
     for (const auto& b : buttons)
         m_ctrlBar.AddItem(CCtrlBar::ItemPtr(new StateButton(m_owner, b.frame, b.states, {this, b.click})));
-    const CGameData& unlocks = CGStorageData::Instance().gameData;
-    for (int kind = 0; kind < Globaldef::kSoliderKinds; ++kind) {
-        const std::vector<Globaldef::SoliderInfo>& levels = CSoliderData::Instance().GetSoliderInfo(kind);
-        if (unlocks.solider[kind] == 0 || levels.empty()) continue;
-        const Globaldef::SoliderInfo info = levels.front();
+    for (int kind : EnabledKinds::List()) {
+        const Globaldef::SoliderInfo info = CSoliderData::Instance().GetSoliderInfo(kind).front();
         m_ctrlBar.AddItem(CCtrlBar::ItemPtr(new SoliderButton(m_owner, info.filename.c_str(), kDragStates, kind,
                                                               DropCall(this, &BattleScene::OnAddSolider, kind), info,
                                                               DropTest(this, &BattleScene::CanPlaceSolider), false)));

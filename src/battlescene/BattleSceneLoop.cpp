@@ -28,8 +28,6 @@ constexpr int kMarkZ = 10;
 constexpr float kMarkMinX = 40, kMarkMaxX = 440, kMarkMinY = 60, kMarkMaxY = 260;
 // A mark on its entrance's centre points up or down, away from the nearer edge.
 constexpr float kMarkUp = -90, kMarkDown = 90;
-// The control bar's run button.
-constexpr int kRunButton = 1;
 
 }  // namespace
 

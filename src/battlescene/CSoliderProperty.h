@@ -24,7 +24,7 @@
 
 namespace upgradedlg {
 constexpr int kTouchPriority = -129;  // before the menus at -128
-constexpr int kPanelZ = 10, kMenuZ = 10;
+constexpr int kPanelZ = 10, kMenuZ = 10, kBackingZ = -1;
 constexpr unsigned char kOpacity = 196;
 constexpr float kFontSize = 12;
 const eng::Point kUpgradeAt{80, 28}, kCloseAt{220, 28};
@@ -93,6 +93,11 @@ public:
     CMenuItemFrame* GetCloseButton() const { return m_closeButton; }
     CMenuItemFrame* GetChoiceButton(int i) const { return i == 0 ? m_choiceButton1 : i == 1 ? m_choiceButton2 : nullptr; }
     const std::vector<eng::TextLabel*>& GetLabels() const { return m_labels; }
+    // Where a point given on the panel (a button's rectangle, say) shows on the screen.
+    eng::Point ScreenPoint(const eng::Point& onPanel) const {
+        const eng::Point origin = PanelOrigin();
+        return {onPanel.x + origin.x, onPanel.y + origin.y};
+    }
 
 private:
     // While shown: the closing hook, the panel off the parent, no more touches.
@@ -103,6 +108,10 @@ private:
     CMenuItemFrame* AddPicture(int level, void (CSoliderProperty::*selector)(eng::Object*), const eng::Point& at);
     // Where a touch lies on the panel.
     eng::Point PanelPoint(eng::Touch* touch) const;
+    // The screen point of the panel's lower left corner: the panel stands at the screen's centre.
+    eng::Point PanelOrigin() const {
+        return {kDesignCentreX - m_panelRect.size.width / 2, kDesignCentreY - m_panelRect.size.height / 2};
+    }
     // The price of the shown next level.
     int NextPrice() const { return Info(GetShownLevel()).price; }
     const Globaldef::SoliderInfo& Info(int level) const { return (*m_levels)[level - 1]; }
@@ -139,6 +148,13 @@ CSoliderProperty<Callback>::CSoliderProperty(eng::Node* parent, Callback callbac
     if (m_parent) m_parent->addChild(m_panel.get(), kPanelZ);
     m_panel->setPosition(kDesignCentreX, kDesignCentreY);
     m_panel->setOpacity(kOpacity);
+    // Faded, the panel would let the map show through its figures: an opaque copy of its picture
+    // lies beneath it.
+    if (panel) {
+        eng::Sprite* backing = eng::Sprite::createWithFrameName("upgradedlg.png");
+        backing->setPosition(m_panel->contentSize().width / 2, m_panel->contentSize().height / 2);
+        m_panel->addChild(backing, kBackingZ);
+    }
     m_upgradeButton = CMenuItemFrame::itemFromNormalFrame("upgrade", this, &CSoliderProperty::OnButtonUpgrade, 3);
     m_menu = eng::Menu::create();
     m_menu->addChild(m_upgradeButton, 0);
@@ -364,7 +380,8 @@ void CSoliderProperty<Callback>::OnButtonClose(eng::Object*) {
 template <typename Callback>
 eng::Point CSoliderProperty<Callback>::PanelPoint(eng::Touch* touch) const {
     const eng::Point p = TouchHelper::GetGlTouchPoint(touch);
-    return {p.x - (kDesignCentreX - m_panelRect.size.width / 2), p.y - (kDesignCentreY - m_panelRect.size.height / 2)};
+    const eng::Point origin = PanelOrigin();
+    return {p.x - origin.x, p.y - origin.y};
 }
 
 // A hidden button's place is the dialog's like the rest of the screen.

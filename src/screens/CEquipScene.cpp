@@ -14,7 +14,7 @@
 #include "engine/TextLabel.h"
 #include "rules/CItemData.h"
 #include "rules/CSoliderData.h"
-#include "rules/SoliderType.h"
+#include "rules/EnabledKinds.h"
 #include "screens/CBag.h"
 #include "screens/CItemInfoDialog.h"
 #include "screens/ItemScreen.h"
@@ -73,10 +73,8 @@ CEquipScene::CEquipScene(CSceneCallBack* owner) : CBaseScene(owner) {
         AddLabel(kCaptions[row], {kCaptionX, y}, kAttrFontSize, true, kWhite);
         m_valueLabels[row] = AddLabel(std::to_string(row).c_str(), {kValueX, y}, kAttrFontSize, true, kWhite);
     }
-    const CGameData& game = CGStorageData::Instance().gameData;
-    for (int kind = 0; kind < Globaldef::kSoliderKinds; ++kind) {
+    for (int kind : EnabledKinds::List()) {
         const CSoliderData::Levels& levels = CSoliderData::Instance().GetSoliderInfo(kind);
-        if (game.solider[static_cast<size_t>(kind)] == 0 || levels.empty()) continue;
         const eng::Point at{kKindX, kKindTopY - kKindStep * static_cast<float>(kind)};
         m_kindButtons.push_back(AddMenuItem(levels.front().filename.c_str(), this, &CEquipScene::OnChoose, at, 1));
         m_kinds.push_back(kind);

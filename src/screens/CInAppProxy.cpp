@@ -1,13 +1,15 @@
 #include "screens/CInAppProxy.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "engine/MessageBox.h"
 #include "engine/PurchaseManager.h"
-#include "screens/StorePackage.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "state/SlotFile.h"
+#include "state/StorePackage.h"
 #include "util/WallClock.h"
 
 namespace {
@@ -26,7 +28,7 @@ ProductInfo ReviewOffer() {
 // The jewel pack of digit n (1..5) of the package.
 ProductInfo Pack(int n, float price, int jewel) {
     ProductInfo pack;
-    pack.id = GetPackageId() + "." + std::to_string(n);
+    pack.id = PackId(n);
     pack.currency = "US$";
     pack.price = price;
     pack.jewel = jewel;
@@ -57,6 +59,7 @@ CInAppProxy::CInAppProxy() {
         float price;
         int jewel;
     } packs[] = {{0.99f, 40}, {1.99f, 100}, {3.99f, 250}, {9.99f, 800}, {19.99f, 2000}};
+    static_assert(std::size(packs) == kPacks);
     int digit = 0;
     for (const auto& pack : packs) AddProduct(Pack(++digit, pack.price, pack.jewel));
 }
@@ -91,10 +94,8 @@ bool CInAppProxy::IsPurchaseId(const std::string& id) const { return id.find('.'
 bool CInAppProxy::Purchase(const std::string& id) {
     bool started = false;
     if (IsPurchaseId(id)) {
-        CGStorageData& save = CGStorageData::Instance();
-        // Counted and written first: an answer given during the call, or after a restart, finds it.
-        if (GetProduct(id) && save.purchase.requests.Add(id)) {
-            save.SetDirty(true);
+        // Kept in the slot file first: an answer given during the call, or after a restart, finds it.
+        if (GetProduct(id) && KeepRequest(id)) {
             eng::PurchaseManager::shared().purchase(id);
             started = true;
         }
@@ -105,6 +106,16 @@ bool CInAppProxy::Purchase(const std::string& id) {
     }
     SendEvent(id, "purchase");
     return started;
+}
+
+bool CInAppProxy::KeepRequest(const std::string& id) {
+    CGStorageData& save = CGStorageData::Instance();
+    const CPurchaseRequests before = save.purchase.requests;
+    if (!save.purchase.requests.Add(id, NextRequest())) return false;
+    if (save.SetDirty(true)) return true;
+    // Not in the file: the platform is not asked, so nothing is charged that the slot does not keep.
+    save.purchase.requests = before;
+    return false;
 }
 
 bool CInAppProxy::GrantReview() {
@@ -134,29 +145,49 @@ int CInAppProxy::Waiting(const std::string& id) const { return CGStorageData::In
 void CInAppProxy::onPurchase(const char* productId, int result) {
     const std::string id = productId ? productId : "";
     if (result != 0) OnTransactionFail(id);
-    CGStorageData& save = CGStorageData::Instance();
-    if (save.purchase.requests.Take(id)) {
-        if (result == 0 && GetProduct(id))
-            OnTransactionComplete(id);  // writes the credit with the answered request
-        else
-            save.SetDirty(true);
-    } else {
-        AnswerSlotFile(id, result);
-    }
+    Answer(id, result);
     SendEvent(id, std::to_string(result));
 }
 
-void CInAppProxy::AnswerSlotFile(const std::string& id, int result) {
+void CInAppProxy::ForEachOtherSlot(const std::function<void(CGStorageData&)>& visit) {
     const std::string& open = CGStorageData::Instance().GetPath();
     for (int n = 1; n <= SlotFile::kSlots; ++n) {
         CGStorageData slot;
         slot.SetFileName(SlotFile::FileName(n).c_str());
-        if (slot.GetPath() == open || !slot.Load() || !slot.purchase.requests.Take(id)) continue;
-        const ProductInfo* product = result == 0 ? Credit(slot, id) : nullptr;
-        // A credit that is not written leaves the request waiting in the file for a later answer.
-        if (slot.SetDirty(true) && product) ShowPurchased(*product, id);
-        return;
+        if (slot.GetPath() != open && slot.Load()) visit(slot);
     }
+}
+
+uint32_t CInAppProxy::NextRequest() {
+    uint32_t newest = CGStorageData::Instance().purchase.requests.Newest();
+    ForEachOtherSlot([&](CGStorageData& slot) { newest = std::max(newest, slot.purchase.requests.Newest()); });
+    return CPurchaseRequests::After(newest);
+}
+
+void CInAppProxy::Answer(const std::string& id, int result) {
+    CGStorageData& save = CGStorageData::Instance();
+    // The oldest request of the product wherever it waits; on a tie the open save's, then the
+    // lowest-numbered slot's.
+    std::optional<uint32_t> oldest = save.purchase.requests.Oldest(id);
+    std::optional<CGStorageData> asker;
+    ForEachOtherSlot([&](CGStorageData& slot) {
+        const std::optional<uint32_t> seq = slot.purchase.requests.Oldest(id);
+        if (seq && (!oldest || *seq < *oldest)) oldest = seq, asker = slot;
+    });
+    if (!oldest) return;  // nothing waits for it: only reported
+    if (asker) return AnswerSlotFile(*asker, id, result);
+    save.purchase.requests.Take(id);
+    if (result == 0 && GetProduct(id))
+        OnTransactionComplete(id);  // writes the credit with the answered request
+    else
+        save.SetDirty(true);
+}
+
+void CInAppProxy::AnswerSlotFile(CGStorageData& slot, const std::string& id, int result) {
+    slot.purchase.requests.Take(id);
+    const ProductInfo* product = result == 0 ? Credit(slot, id) : nullptr;
+    // A credit that is not written leaves the request waiting in the file for a later answer.
+    if (slot.SetDirty(true) && product) ShowPurchased(*product, id);
 }
 
 const ProductInfo* CInAppProxy::Credit(CGStorageData& slot, const std::string& id) const {

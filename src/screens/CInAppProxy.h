@@ -1,6 +1,8 @@
 // The in-app store's model: the product list, purchases, and the purchase manager's answers.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,12 +46,12 @@ public:
     bool IsPurchaseId(const std::string& id) const;
     // Requests a listed pack, or grants an available "review" or "freegold"; false (nothing
     // done) for any other id. A pack's request is counted in the open save and written before the
-    // platform is asked; false (not asked) when the save has no room for it. Every call is
-    // reported as "inapp,<id>,purchase".
+    // platform is asked; false (not asked, the request taken back) when the save has no room for
+    // it or the slot file cannot be written. Every call is reported as "inapp,<id>,purchase".
     bool Purchase(const std::string& id);
-    // The platform's answer (0 success) takes one waiting request of the product: the open save's,
-    // or else one a slot file keeps (a request of an earlier launch or of another slot). A success
-    // against it is credited to that slot, written and shown; an answer that finds nothing
+    // The platform's answer (0 success) takes the oldest waiting request of the product, in the
+    // open save or in another slot's file (a request of an earlier launch or of another slot). A
+    // success against it is credited to that slot, written and shown; an answer that finds nothing
     // waiting is only reported. Every answer is reported as "inapp,<id>,<result>".
     void onPurchase(const char* productId, int result) override;
     // Credits a listed product to the open save, saves, tells the money-bag observers and shows
@@ -63,6 +65,9 @@ public:
     int Waiting(const std::string& id) const;
 
 private:
+    // Counts a request of the pack in the open save and writes it; false (nothing kept) when there
+    // is no room or the write fails.
+    bool KeepRequest(const std::string& id);
     // Five jewels and the store page, once a save; false when already rewarded.
     bool GrantReview();
     // 300 gold once a day; false when the stored day is today's.
@@ -71,9 +76,16 @@ private:
     std::vector<ProductInfo>::const_iterator FindProduct(const std::string& id) const;
     // Adds the listed product to the slot's money and store state; null when it is not listed.
     const ProductInfo* Credit(CGStorageData& slot, const std::string& id) const;
+    // Calls visit with each slot file other than the open save's that loads.
+    static void ForEachOtherSlot(const std::function<void(CGStorageData&)>& visit);
+    // The sequence number of a new request: after every request waiting in any slot.
+    static uint32_t NextRequest();
+    // Takes the oldest request of the product that waits anywhere and settles it; nothing when
+    // none waits.
+    void Answer(const std::string& id, int result);
     // The answer for a request that a slot file other than the open save's keeps: taken from the
-    // file, a success credited to it; written, then a success is shown. Nothing when none keeps one.
-    void AnswerSlotFile(const std::string& id, int result);
+    // file, a success credited to it; written, then a success is shown.
+    void AnswerSlotFile(CGStorageData& slot, const std::string& id, int result);
     // The confirmation box of a credited product.
     static void ShowPurchased(const ProductInfo& product, const std::string& id);
 

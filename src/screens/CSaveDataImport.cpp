@@ -5,6 +5,7 @@
 #include "screens/CSaveDataMenuItem.h"
 #include "screens/CSaveDataScene.h"
 #include "screens/FreeEdition.h"
+#include "screens/SlotDelete.h"
 #include "state/CGStorageData.h"
 #include "state/SlotFile.h"
 
@@ -32,7 +33,7 @@ void CSaveDataScene::CheckNeedImport() {
 bool CSaveDataScene::IsExist(const char* path) const {
     CGStorageData save;
     save.SetFullFileName(path);
-    return save.Load();
+    return save.Load() && !save.IsDeleted();
 }
 
 std::string CSaveDataScene::GetLiteFileName(const char* name) const {
@@ -46,7 +47,11 @@ bool CSaveDataScene::Import(const char* name) const {
     if (!save.Load()) return false;
     save.purchase.reviewRewarded = 0;
     save.statistics.reviewPrompt = 0;
+    // The free edition's requests are answered to the free edition, never here.
+    save.purchase.requests = CPurchaseRequests();
+    save.purchase.deleted = 0;
     save.SetFileName(name);
+    TakeOverDeletedSlot(save);
     return save.SetDirty(true);
 }
 

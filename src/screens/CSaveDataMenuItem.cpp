@@ -1,6 +1,5 @@
 #include "screens/CSaveDataMenuItem.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/Adapt.h"
@@ -12,6 +11,7 @@
 #include "rules/DifficultyName.h"
 #include "screens/DifficultyColour.h"
 #include "screens/PlayTime.h"
+#include "screens/SlotDelete.h"
 #include "state/CGStorageData.h"
 #include "ui/ChildNodes.h"
 
@@ -43,7 +43,7 @@ void CSaveDataMenuItem::FillData() {
     const eng::Size size = GetRect().size;
     CGStorageData save;
     save.SetFileName(m_file.c_str());
-    if (!save.Load()) {
+    if (!save.Load() || save.IsDeleted()) {
         AddLabel("New Record", kTitleSize, {size.width / 2, size.height / 2}, kGreen);
         return;
     }
@@ -113,7 +113,7 @@ void CSaveDataMenuItem::OnDelClick(void*, int button) {
     if (button != 1) return;
     CAudio::Instance().ButtonClick();
     const std::string path = GetWritableFilePath(m_file);
-    std::remove(path.c_str());
+    DeleteSlotFile(path);
     // The open save must not write the deleted slot back (pause, the router's next write).
     CGStorageData& open = CGStorageData::Instance();
     if (open.GetPath() == path) open.SetFullFileName("");

@@ -95,6 +95,7 @@ void CSaveDataScene::OpenSlot(int slot) {
         if (!refused.empty()) eng::FileUtils::shared().noteRefused(save.GetPath(), refused);
         KeepSlotBackup(save.GetPath());
     }
+    save.purchase.deleted = 0;  // a slot deleted while purchases waited: the new game is made in it
     CSkillData::Instance().Update();
     CItemData::Instance().InitShop();
     CGData::Instance().SetLevel(std::clamp(save.battleResult.GetMaxLevel(), 0, 2));

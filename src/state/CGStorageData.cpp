@@ -3,6 +3,7 @@
 #include "core/WritablePath.h"
 #include "engine/FileUtils.h"
 #include "state/SlotFile.h"
+#include "state/StorePackage.h"
 
 CGStorageData& CGStorageData::Instance() {
     static CGStorageData slot;
@@ -28,7 +29,12 @@ bool CGStorageData::Load(std::string* refused) {
 bool CGStorageData::LoadImage(const uint8_t* data, size_t size) {
     const CPurchaseData store = purchase;
     const int32_t reviewPrompt = statistics.reviewPrompt;
-    if (SlotFile::Decode(data, size, *this)) return true;
+    if (SlotFile::Decode(data, size, *this)) {
+        // Requests no answer of this build can settle (another edition's packs, stray bytes under
+        // the tag) would only take the room of real ones.
+        purchase.requests.DropUnlisted(IsPackId);
+        return true;
+    }
     // What a failed read delivered in part does not outlive it.
     purchase = store;
     statistics.reviewPrompt = reviewPrompt;

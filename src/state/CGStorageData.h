@@ -38,8 +38,9 @@ public:
     // The slot file's full path; empty when none is set.
     const std::string& GetPath() const { return m_path; }
 
-    // Reads the slot file; on failure the slot is Reset, its purchase requests dropped (they belong
-    // to the file read before) and false is returned. A file that exists and is refused (not a
+    // Reads the slot file, dropping the purchase requests of products that are not this build's
+    // packs; on failure the slot is Reset, its purchase requests dropped (they belong to the file
+    // read before) and false is returned. A file that exists and is refused (not a
     // regular file, not a saved game) gives its reason in `refused` when given; a missing one none.
     bool Load(std::string* refused = nullptr);
     // Loads from a file image as Load does from the file's bytes.
@@ -53,6 +54,8 @@ public:
     }
     // True while there are changes not yet written.
     bool IsDirty() const { return m_dirty; }
+    // Whether the file is a slot the player deleted, kept only for the purchases it still waits for.
+    bool IsDeleted() const { return purchase.deleted == CPurchaseData::kDeleted; }
     // New-game records except the store state and the review-prompt counter; path and dirty flag stay.
     void Reset();
 

@@ -18,6 +18,7 @@ public:
     void operator()(uint16_t v) { Put(v, 2); }
     void operator()(int16_t v) { Put(static_cast<uint16_t>(v), 2); }
     void operator()(int32_t v) { Put(static_cast<uint32_t>(v), 4); }
+    void operator()(uint32_t v) { Put(v, 4); }
     void operator()(float v) {
         uint32_t bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
@@ -43,6 +44,7 @@ public:
     void operator()(uint16_t& v) { v = static_cast<uint16_t>(Take(2)); }
     void operator()(int16_t& v) { v = static_cast<int16_t>(static_cast<uint16_t>(Take(2))); }
     void operator()(int32_t& v) { v = static_cast<int32_t>(Take(4)); }
+    void operator()(uint32_t& v) { v = Take(4); }
     void operator()(float& v) {
         const uint32_t bits = Take(4);
         std::memcpy(&v, &bits, sizeof v);
@@ -109,6 +111,8 @@ void Fields(V& v, CPurchaseData& r) {
         v(entry.count);
         v(entry.id);
     }
+    v(r.requests.first);
+    v(r.deleted);
     v(r.reserved);
 }
 template <typename V>

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 #include <dirent.h>
@@ -29,6 +31,20 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
     }
     return true;
 }
+
+// The process's file-creation mask, read where the system shows it without changing it; else
+// set and put back at once.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 6, "Umask:") == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// The permissions of a new file: read and write for all, less the file-creation mask.
+mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
 
 // Notes the reason of the first failure.
 void Fail(std::string* error, int code) {
@@ -62,8 +78,10 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
         Fail(error, errno);
         return false;
     }
-    bool ok = WriteAll(fd, static_cast<const unsigned char*>(data), size);
+    // The temporary is created private; the file gets the permissions a new file would.
+    bool ok = ::fchmod(fd, NewFileMode()) == 0;
     if (!ok) Fail(error, errno);
+    if (ok && !WriteAll(fd, static_cast<const unsigned char*>(data), size)) ok = false, Fail(error, errno);
     if (::fsync(fd) != 0) ok = false, Fail(error, errno);
     if (::close(fd) != 0) ok = false, Fail(error, errno);
     if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false, Fail(error, errno);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "BattleTest.h"
 #include "battlemodel/CMapLayer.h"
@@ -9,10 +10,16 @@
 #include "battlescene/CMagic.h"
 #include "battlescene/CPropertyLayer.h"
 #include "battlescene/CSolider.h"
+#include "player/Finger.h"
 #include "rules/CSoliderData.h"
+#include "rules/EnabledKinds.h"
+#include "engine/AtlasLabel.h"
+#include "engine/FrameShot.h"
+#include "engine/Image.h"
 #include "engine/TextLabel.h"
 #include "engine/TileMap.h"
 #include "engine/TouchDriver.h"
+#include "support/NodeBoxes.h"
 #include "ui/CInfoDialog.h"
 
 namespace {
@@ -319,6 +326,29 @@ TEST_F(BattleBars, DraggingAKindOntoTheMapDeploysItOnTheCellAboveTheFinger) {
     EXPECT_EQ(layer->GetSoliders().size(), 2u);
 }
 
+// The player kit's finger finds a kind's button by its place among the enabled kinds and drags it
+// onto the cell it names.
+TEST_F(BattleBars, AKitFingerDeploysEachEnabledKindOnTheCellItNames) {
+    BattleScene* layer = Start({1, 3});
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(EnabledKinds::IndexOf(Globaldef::SOLIDER_GUN), -1);
+    EXPECT_EQ(EnabledKinds::List(), (std::vector<int>{1, 3}));
+    CGData::Instance().SetMoney(1000);
+    player::Finger finger;
+    const struct {
+        int kind;
+        Globaldef::Point cell;
+    } drops[] = {{Globaldef::SOLIDER_ML, {1, 2}}, {Globaldef::SOLIDER_TANK, {7, 2}}};
+    for (const auto& drop : drops) {
+        const int index = BattleScene::kFirstKindButton + EnabledKinds::IndexOf(drop.kind);
+        ASSERT_EQ(KindAt(layer, index), drop.kind);
+        finger.DragOnto(*layer->GetCtrlBar().GetItem(index), drop.cell);
+        ASSERT_TRUE(layer->GetSolider(drop.cell)) << drop.kind;
+        EXPECT_EQ(layer->GetSolider(drop.cell)->GetType(), drop.kind);
+    }
+    EXPECT_EQ(layer->GetSoliders().size(), 2u);
+}
+
 TEST_F(BattleBars, AButtonThePurseCannotPayLeavesTheTouchToTheMap) {
     BattleScene* layer = Start({0});
     ASSERT_NE(layer, nullptr);
@@ -345,6 +375,40 @@ TEST_F(BattleBars, MoneySpentWhileTheDragIsUpDeploysNothing) {
     touches.ended(0, {60, 60});
     EXPECT_TRUE(layer->GetSoliders().empty());
     EXPECT_EQ(CGData::Instance().GetMoney(), 30);
+}
+
+// The lowest world y at which the node alone draws anything, or the screen's height when it draws nothing.
+float LowestInk(const eng::Node& node) {
+    eng::FrameShot shot;
+    const eng::Image image = shot.render(node, 480, 320);
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!(image.at(x, y) == eng::Color4{0, 0, 0, 255})) return static_cast<float>(image.height() - 1 - y);
+    return static_cast<float>(image.height());
+}
+
+// Every soldier and spell button, payable or not, draws its picture above the box of its price.
+TEST_F(BattleBars, PricesHangBelowTheirButtonsPictures) {
+    BattleScene* layer = Start({0, 1, 2, 3}, {6, 7, 8});
+    ASSERT_NE(layer, nullptr);
+    int checked = 0;
+    for (CCtrlBar* bar : {&layer->GetCtrlBar(), &layer->GetSkillBar()})
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            CItem* item = bar->GetItem(i);
+            const eng::AtlasLabel* price = nullptr;
+            if (auto* soldier = dynamic_cast<SoliderButton*>(item)) price = soldier->GetPriceLabel();
+            if (auto* spell = dynamic_cast<MagicButton*>(item)) price = spell->GetPriceLabel();
+            if (!price) continue;
+            const eng::Rect box = WorldBox(*price);
+            for (int state : {0, 1}) {
+                item->SetIndex(state);
+                EXPECT_GE(LowestInk(*item->GetSprite()), box.origin.y + box.size.height)
+                    << "bar button " << i << ", state " << state;
+            }
+            EXPECT_LT(LowestInk(*price), box.origin.y + box.size.height) << "the price is drawn";
+            ++checked;
+        }
+    EXPECT_EQ(checked, 7);
 }
 
 TEST_F(BattleBars, LearnedSpellsFillTheSpellBarInTypeOrder) {

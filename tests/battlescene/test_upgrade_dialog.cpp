@@ -5,7 +5,10 @@
 
 #include "SoldierFixture.h"
 #include "battlescene/CSoliderProperty.h"
+#include "engine/FrameShot.h"
+#include "engine/Image.h"
 #include "engine/TextLabel.h"
+#include "support/NodeBoxes.h"
 #include "support/TouchBelow.h"
 
 namespace {
@@ -65,6 +68,7 @@ TEST_F(Dialog, ItComparesTheLevelWithTheNextOne) {
     auto& dialog = Open(1, 100);
     EXPECT_EQ(dialog.GetPanel()->parent(), battle);
     EXPECT_EQ(dialog.GetPanel()->position(), eng::Point(240, 160));
+    EXPECT_EQ(dialog.ScreenPoint(kUpgrade), Screen(kUpgrade)) << "where a panel point shows";
     EXPECT_EQ(dialog.GetPanel()->opacity(), 196);
     ExpectLabel("DAMAGE(G)", {17, 190}, kWhite);
     ExpectLabel("10", {105 - 16, 190}, kWhite);
@@ -81,6 +85,29 @@ TEST_F(Dialog, ItComparesTheLevelWithTheNextOne) {
     EXPECT_TRUE(dialog.GetUpgradeButton()->isVisible());
     EXPECT_EQ(dialog.GetChoiceButton(1), nullptr);
     EXPECT_EQ(dialog.GetMarker()->position(), eng::Point(150, 75));
+}
+
+// The panel is faded, yet nothing behind it shows: inside its rounded frame the dialog draws the
+// same pixels over the map as over nothing.
+TEST_F(Dialog, NothingOfTheMapShowsThroughThePanel) {
+    auto& dialog = Open(1, 100);
+    const eng::Rect box = WorldBox(*dialog.GetPanel());
+    eng::FrameShot shot;
+    const eng::Image overMap = shot.renderRunningScene();
+    mapNode->setVisible(false);
+    const eng::Image overNothing = shot.renderRunningScene();
+    const int corner = 12, height = overMap.height();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < overMap.width(); ++x) {
+            const bool differs = !(overMap.at(x, y) == overNothing.at(x, y));
+            const float wx = x + 0.5f, wy = height - (y + 0.5f);
+            const bool inPanel = wx > box.origin.x + corner && wx < box.origin.x + box.size.width - corner &&
+                                 wy > box.origin.y + corner && wy < box.origin.y + box.size.height - corner;
+            (inPanel ? inside : outside) += differs;
+        }
+    EXPECT_GT(outside, 1000) << "the map is drawn around the dialog";
+    EXPECT_EQ(inside, 0);
 }
 
 TEST_F(Dialog, SmallerFiguresAreRedAndAirDamageCountsOnlyForFlyShooters) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -155,4 +156,27 @@ TEST(Tdpack, UsageErrors) {
         EXPECT_NE(run.err.find("usage:"), std::string::npos) << args;
     }
     EXPECT_EQ(Tdpack("pack " + Temp("missing.txt") + " " + Temp("c2.cpt")).code, 1);
+}
+
+// Packed and unpacked files are readable as any file the user makes is, not private: the
+// file-creation mask decides, as for a plain write.
+TEST(Tdpack, OutputsGetTheModeOfANewFileUnderTheUmask) {
+    Write(Temp("in.txt"), "k=v");
+    const mode_t before = ::umask(022);
+    for (const mode_t mask : {022, 027}) {
+        ::umask(mask);
+        for (const std::string& out : {Temp("c.cpt"), Temp("back.txt")}) {
+            std::remove(out.c_str());
+            Write(out, "old");
+            ::chmod(out.c_str(), 0600);
+        }
+        ASSERT_EQ(Tdpack("pack " + Temp("in.txt") + " " + Temp("c.cpt")).code, 0);
+        ASSERT_EQ(Tdpack("unpack " + Temp("c.cpt") + " " + Temp("back.txt")).code, 0);
+        for (const std::string& out : {Temp("c.cpt"), Temp("back.txt")}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(out.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << out << " under " << std::oct << mask;
+        }
+    }
+    ::umask(before);
 }

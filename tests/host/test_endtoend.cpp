@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "HostRun.h"
-#include "screens/StorePackage.h"
 #include "state/CGStorageData.h"
+#include "state/StorePackage.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "HostRun.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -88,6 +93,68 @@ TEST(Host, BadScriptsAndDataDirectoriesSayTheSystemsReason) {
     }
 }
 
+// Each usage error is one line naming what is wrong, then the usage; nothing runs.
+TEST(Host, BadOptionsAreNamedWithTheUsage) {
+    TempDir dir;
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"--bogus", "unknown option --bogus"},
+        {"--bogus 3", "unknown option --bogus"},
+        {"-x", "unknown option -x"},
+        {"--fps", "--fps needs a value"},
+        {"--fps 0", "bad value for --fps: 0"},
+        {"--seed 3x", "bad value for --seed: 3x"},
+        {"--data ''", "empty value for --data"},
+        {"--shots ''", "empty value for --shots"},
+        {"--assets ''", "empty value for --assets"},
+        {"''", "empty script name"},
+        {"a.txt b.txt", "only one script"},
+    };
+    for (const auto& c : cases) {
+        const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " " + c.args +
+                                " >" + dir.File("out") + " 2>" + dir.File("err");
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.args;
+        const std::string err = FileText(dir.File("err"));
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1), "td-host: " + c.message + "\n") << c.args;
+        EXPECT_NE(err.find("usage: td-host"), std::string::npos) << c.args;
+        EXPECT_EQ(FileText(dir.File("out")), "") << c.args;
+    }
+}
+
+// An asset directory whose tables cannot be read is refused at the start, with the first reason.
+TEST(Host, AssetsWithoutOneReadableTableAreRefused) {
+    const struct {
+        const char* what;
+        void (*damage)(const std::filesystem::path& table);
+        std::string reason;
+    } cases[] = {
+        {"none left", [](const std::filesystem::path& t) { std::filesystem::remove(t); }, "there is none"},
+        {"all empty", [](const std::filesystem::path& t) { std::filesystem::resize_file(t, 0); }, ".txt.cpt: empty"},
+        {"all directories",
+         [](const std::filesystem::path& t) {
+             std::filesystem::remove(t);
+             std::filesystem::create_directory(t);
+         },
+         ".txt.cpt: not a regular file"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string assets = CopyOfAssets(dir);
+        for (const auto& entry : std::filesystem::directory_iterator(assets)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() > 8 && name.compare(name.size() - 8, 8, ".txt.cpt") == 0) c.damage(entry.path());
+        }
+        const HostRun run = RunHost(dir, "frames 3\n", "--assets " + assets);
+        EXPECT_EQ(run.code, 2) << c.what;
+        EXPECT_EQ(run.out, "") << c.what;
+        EXPECT_EQ(run.err.rfind("td-host: none of the game's tables in " + assets + " can be read (", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.reason + ")\n"), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
+    }
+}
+
 TEST(Host, MissingAssetFilesAreNamedOnStandardError) {
     TempDir dir;
     const std::string assets = CopyOfAssets(dir);
@@ -112,6 +179,56 @@ TEST(HostShots, ShotsAreWrittenEveryNFramesAndByNameAndUnsafeNamesAreRefused) {
         EXPECT_EQ(RunHost(dir, bad, "--shots " + dir.File("shots")).code, 2) << bad;
 }
 
+
+// A shots directory that cannot be used is refused before anything runs, with the system's reason.
+TEST(HostShots, AShotsDirectoryThatCannotBeWrittenIsRefusedAtTheStart) {
+    TempDir dir;
+    std::ofstream(dir.File("file")) << "x";
+    // Whether a file can be made in /sys, as the host tries it; the reason when it cannot.
+    const int fd = ::open("/sys/.td-test-probe", O_CREAT | O_EXCL | O_WRONLY, 0600);
+    const std::string sysReason = fd < 0 ? std::strerror(errno) : "";
+    if (fd >= 0) ::close(fd), ::unlink("/sys/.td-test-probe");
+    const struct {
+        std::string shots, message;
+    } cases[] = {
+        {dir.File("file"), "cannot create the shots directory " + dir.File("file") + ": Not a directory"},
+        {dir.File("file/sub"), "cannot create the shots directory " + dir.File("file/sub") + ": Not a directory"},
+        {"/sys", "cannot write into the shots directory /sys: " + sysReason},
+    };
+    for (const auto& c : cases) {
+        if (c.shots == "/sys" && sysReason.empty()) continue;  // a system where it can
+        const HostRun run = RunHost(dir, "frames 3\n", "--shots " + c.shots);
+        EXPECT_EQ(run.code, 2) << c.shots;
+        EXPECT_EQ(run.err, "td-host: " + c.message + "\n") << c.shots;
+        EXPECT_EQ(run.out, "") << c.shots;
+    }
+}
+
+// The first picture that cannot be written stops the run with its reason; nothing runs after it.
+TEST(HostShots, TheFirstFailedPictureStopsTheRun) {
+    const struct {
+        const char* blocked;  // a directory standing where the picture goes
+        const char* script;
+        const char* args;
+        const char* notAfter;  // a picture that would come after the failed one
+    } cases[] = {
+        {"frame-000002.png", "frames 4\n", "--every 1", "frame-000003.png"},
+        {"menu.png", "frames 2\nshot menu\nframes 2\nshot after\n", "--every 100", "after.png"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directories(dir.File("shots/") + c.blocked);
+        const HostRun run = RunHost(dir, std::string(c.script) + "key back\n", "--shots " + dir.File("shots") + " " + c.args);
+        EXPECT_EQ(run.code, 2) << c.blocked;
+        const std::string name = std::string(c.blocked).substr(0, std::string(c.blocked).size() - 4);
+        EXPECT_EQ(run.err.rfind("td-host: shot " + name + ": cannot write " + dir.File("shots/") + c.blocked, 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("Is a directory\n"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("shots/") + c.notAfter)) << c.blocked;
+        EXPECT_EQ(run.out.find("@cmd@\texit"), std::string::npos) << "the back key after it is not pressed";
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -130,6 +247,19 @@ TEST(HostStdin, AScriptOnStandardInputRunsLineByLine) {
     std::ofstream(dir.File("in.txt")) << "frames 1\nbogus\n";
     status = std::system(cmd.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+}
+
+// A typo is named and skipped and the session reads on; it still ends with 2.
+TEST(HostStdin, ABadLineIsNamedAndTheNextLinesStillRun) {
+    TempDir dir;
+    std::ofstream(dir.File("in.txt")) << "frames 3\ntap 1\nexpect @analytics_page@\\tmain\nfrmaes 2\nkey back\n"
+                                         "expect @cmd@\\texit\n";
+    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 - <" +
+                            dir.File("in.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
+    const int status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    EXPECT_EQ(FileText(dir.File("err")), "td-host: -: line 2: bad command: tap 1\ntd-host: -: line 4: bad command: frmaes 2\n");
+    EXPECT_EQ(FileText(dir.File("out")), "@analytics_page@\tcompany\n@analytics_page@\tmain\n@cmd@\texit\n");
 }
 
 }  // namespace

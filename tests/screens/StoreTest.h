@@ -8,9 +8,9 @@
 #include "engine/PurchaseManager.h"
 #include "engine/SpriteFrameCache.h"
 #include "screens/CInAppProxy.h"
-#include "screens/StorePackage.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "state/StorePackage.h"
 #include "support/RouterTest.h"
 
 // Counts the money-bag notices, as a money display of a screen does.

@@ -11,6 +11,7 @@
 #include "screens/CSaveDataMenuItem.h"
 #include "screens/CSaveDataScene.h"
 #include "screens/FreeEdition.h"
+#include "state/StorePackage.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ TEST_F(Import, OkCopiesEveryFreeSlotThatLoadsWithTheReviewStateCleared) {
         save.purchase.freeGoldDay = 12;
         save.statistics.reviewPrompt = 255;
         save.statistics.killed = 31;
+        save.purchase.requests.Add(PackId(1));  // a request the free edition sent
     });
     std::ofstream(dir.File("free/Save3.dat")) << "broken";
     CGStorageData& open = CGStorageData::Instance();
@@ -97,6 +99,7 @@ TEST_F(Import, OkCopiesEveryFreeSlotThatLoadsWithTheReviewStateCleared) {
     EXPECT_EQ(imported.purchase.freeGoldDay, 12);
     EXPECT_EQ(imported.purchase.reviewRewarded, 0);
     EXPECT_EQ(imported.statistics.reviewPrompt, 0);
+    EXPECT_EQ(imported.purchase.requests.Count(PackId(1)), 0) << "answered to the free edition, never here";
     EXPECT_FALSE(std::filesystem::exists(dir.File("Save1.dat")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("Save3.dat")));
     EXPECT_EQ(FirstText(scene->GetSlot(1)), "New Record");
@@ -105,6 +108,28 @@ TEST_F(Import, OkCopiesEveryFreeSlotThatLoadsWithTheReviewStateCleared) {
     EXPECT_EQ(open.money.jewel, 5) << "the open save is untouched";
     EXPECT_EQ(open.GetPath(), "");
     EXPECT_EQ(Open()->GetBox(), nullptr) << "an own slot loads now";
+}
+
+// A slot deleted while a purchase waited counts as absent: the import is offered, and the game
+// imported into that slot takes over the waiting request and what answers credited since.
+TEST_F(Import, AGameImportedOverADeletedSlotTakesOverItsPurchases) {
+    WriteLite("Save2.dat", [](CGStorageData& save) { save.money.jewel = 7; });
+    WriteSlot("Save2.dat", [](CGStorageData& save) {
+        save.purchase.deleted = CPurchaseData::kDeleted;
+        save.purchase.requests.Add(PackId(3));
+        save.money.jewel = 40;
+    });
+    CSaveDataScene* scene = Open();
+    ASSERT_NE(scene->GetBox(), nullptr) << "a deleted slot is no game";
+    Settle();
+    Tap(kOk.x, kOk.y);
+    Step(40);
+    CGStorageData imported;
+    imported.SetFileName("Save2.dat");
+    ASSERT_TRUE(imported.Load());
+    EXPECT_FALSE(imported.IsDeleted());
+    EXPECT_EQ(imported.money.jewel, 47);
+    EXPECT_EQ(imported.purchase.requests.Count(PackId(3)), 1);
 }
 
 TEST_F(Import, CancelAndTheBackKeyImportNothing) {

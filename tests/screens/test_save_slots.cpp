@@ -14,6 +14,7 @@
 #include "screens/CSaveDataMenuItem.h"
 #include "screens/CSaveDataScene.h"
 #include "screens/PlayTime.h"
+#include "state/StorePackage.h"
 #include "support/FileText.h"
 
 namespace {
@@ -157,6 +158,48 @@ TEST_F(SaveSlots, DeleteAsksFirstAndOkRemovesTheFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("Save3.dat")));
     EXPECT_EQ(Texts(slot), (std::vector<std::string>{"New Record"}));
     EXPECT_EQ(slot->GetTrash(), nullptr);
+}
+
+// A slot deleted while purchase requests wait in it (in its file, or in the open save's memory)
+// keeps them in a new game shown as a new record; the game chosen next in that slot has them, and
+// the slot is an ordinary one again.
+TEST_F(SaveSlots, DeletingASlotKeepsTheRequestsWaitingInIt) {
+    const std::string pack = PackId(2);
+    for (bool open : {false, true}) {
+        WriteSlot("Save2.dat", [&](CGStorageData& save) {
+            save.money.jewel = 70;
+            save.statistics.killed = 9;
+            if (!open) save.purchase.requests.Add(pack);
+        });
+        CGStorageData& save = CGStorageData::Instance();
+        save.SetFileName(open ? "Save2.dat" : "Save1.dat");
+        save.Load();
+        if (open) save.purchase.requests.Add(pack);
+        CSaveDataScene* scene = Open();
+        TapTrash(2);
+        Settle();
+        Tap(kOk.x, kOk.y);
+        Step(40);
+        EXPECT_EQ(Texts(scene->GetSlot(2)), (std::vector<std::string>{"New Record"})) << open;
+        EXPECT_EQ(scene->GetSlot(2)->GetTrash(), nullptr);
+        CGStorageData kept;
+        kept.SetFileName("Save2.dat");
+        ASSERT_TRUE(kept.Load()) << open;
+        EXPECT_TRUE(kept.IsDeleted());
+        EXPECT_EQ(kept.purchase.requests.Count(pack), 1);
+        EXPECT_EQ(kept.money.jewel, 0) << "the game is gone";
+
+        Tap(kSlotX[1], kSlotY);
+        Step(2);
+        EXPECT_EQ(save.purchase.requests.Count(pack), 1) << open;
+        EXPECT_EQ(save.statistics.killed, 0) << "a new game";
+        CGStorageData written;
+        written.SetFileName("Save2.dat");
+        ASSERT_TRUE(written.Load());
+        EXPECT_FALSE(written.IsDeleted());
+        EXPECT_EQ(written.purchase.requests.Count(pack), 1);
+        EXPECT_EQ(Texts(Open()->GetSlot(2)).front(), "Playtime:");
+    }
 }
 
 // Deleting the open slot closes it: nothing writes it back until a slot is chosen again.

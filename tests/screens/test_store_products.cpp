@@ -9,9 +9,9 @@
 #include "engine/MessageBox.h"
 #include "screens/CInAppProxy.h"
 #include "screens/ProductInfo.h"
-#include "screens/StorePackage.h"
 #include "screens/StoreTest.h"
 #include "state/CGStorageData.h"
+#include "state/StorePackage.h"
 
 namespace {
 
@@ -154,14 +154,49 @@ TEST_F(Products, AnAnswerFindsARequestKeptInAnotherSlotsFile) {
     EXPECT_EQ(Events(), (std::vector<std::string>(2, "inapp," + Pack(2) + ",0")));
 }
 
+// Requests are numbered across the slots: an answer takes the oldest request of its pack wherever
+// it waits, the open save's included, and a pack that never waited elsewhere still goes to the
+// open save.
+TEST_F(Products, TheOldestRequestIsAnsweredFirstWhereverItWaits) {
+    CInAppProxy proxy;
+    CGStorageData& save = CGStorageData::Instance();
+    const struct {
+        const char* slot;
+        int pack;
+    } asked[] = {{"Save2.dat", 1}, {"Save1.dat", 1}, {"Save2.dat", 2}, {"Save1.dat", 1}};
+    for (const auto& a : asked) {
+        save.SetFileName(a.slot);
+        save.Load();
+        ASSERT_TRUE(proxy.Purchase(Pack(a.pack))) << a.slot;
+    }
+    auto jewels = [&](const char* slot) {
+        CGStorageData file;
+        file.SetFileName(slot);
+        file.Load();
+        return file.money.jewel;
+    };
+    const struct {
+        int pack;
+        int first, second;  // jewels in the two slot files after the answer
+    } answers[] = {{1, 0, 40}, {1, 40, 40}, {2, 40, 140}, {1, 80, 140}, {1, 80, 140}};
+    for (const auto& a : answers) {
+        proxy.onPurchase(Pack(a.pack).c_str(), 0);
+        EXPECT_EQ(jewels("Save1.dat"), a.first) << a.pack;
+        EXPECT_EQ(jewels("Save2.dat"), a.second) << a.pack;
+    }
+    EXPECT_EQ(save.money.jewel, 80) << "the open save is slot 1";
+}
+
 // A save that fails is told with the system's reason and stays dirty: the credit is not lost, and
 // the next scene change writes it once the directory is back.
 TEST_F(Products, ACreditThatCannotBeWrittenIsToldAndWrittenLater) {
     CInAppProxy proxy;
     CGStorageData& save = CGStorageData::Instance();
     const std::string path = dir.File("gone/Save1.dat");
+    std::filesystem::create_directory(dir.File("gone"));
     save.SetFullFileName(path.c_str());
-    proxy.Purchase(Pack(1));
+    ASSERT_TRUE(proxy.Purchase(Pack(1)));
+    std::filesystem::remove_all(dir.File("gone"));
     proxy.onPurchase(Pack(1).c_str(), 0);
     EXPECT_EQ(save.money.jewel, 40);
     EXPECT_TRUE(save.IsDirty());
@@ -177,6 +212,29 @@ TEST_F(Products, ACreditThatCannotBeWrittenIsToldAndWrittenLater) {
     ASSERT_TRUE(written.Load());
     EXPECT_EQ(written.money.jewel, 40);
     EXPECT_EQ(written.purchase.requests.Count(Pack(1)), 0);
+}
+
+// A request that cannot reach the slot file is taken back and the platform is not asked; once
+// writing works again the same pack is requested as usual.
+TEST_F(Products, ARequestThatCannotBeWrittenIsNotSent) {
+    CInAppProxy proxy;
+    eng::PurchaseManager::shared().clearRequests();
+    CGStorageData& save = CGStorageData::Instance();
+    const std::string path = dir.File("gone/Save1.dat");
+    save.SetFullFileName(path.c_str());
+    EXPECT_FALSE(proxy.Purchase(Pack(1)));
+    EXPECT_TRUE(Requests().empty()) << "nothing charged";
+    EXPECT_EQ(proxy.Waiting(Pack(1)), 0) << "taken back";
+    EXPECT_EQ(Events(), (std::vector<std::string>{"inapp," + Pack(1) + ",purchase"}));
+    EXPECT_EQ(eng::FileUtils::shared().notices().back(), "not saved: " + path + " (No such file or directory)");
+
+    std::filesystem::create_directory(dir.File("gone"));
+    EXPECT_TRUE(proxy.Purchase(Pack(1)));
+    EXPECT_EQ(Requests(), (std::vector<std::string>{Pack(1)}));
+    CGStorageData written;
+    written.SetFullFileName(path.c_str());
+    ASSERT_TRUE(written.Load());
+    EXPECT_EQ(written.purchase.requests.Count(Pack(1)), 1) << "one request, the one sent";
 }
 
 TEST_F(Products, AFailedAnswerOnlyReportsItsResult) {

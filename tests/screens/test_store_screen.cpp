@@ -23,6 +23,7 @@
 #include "screens/CShopScene.h"
 #include "screens/CSkillScene.h"
 #include "screens/StoreTest.h"
+#include "support/NodeBoxes.h"
 #include "ui/CMenuItemFrame.h"
 
 namespace {
@@ -118,6 +119,28 @@ TEST_F(StoreScreen, RowsListTheProductsWithTheirButtons) {
         }
         EXPECT_EQ(rows[review ? 1 : 0]->GetLeft()->string(), "40 Jewels");
         EXPECT_EQ(rows[review ? 1 : 0]->GetRight()->string(), "US$0.99");
+    }
+}
+
+// The close button in the top-left corner shares no point with the texts of the first row, with or
+// without the review offer there.
+TEST_F(StoreScreen, TheCloseButtonLeavesTheFirstRowsTextsFree) {
+    for (bool review : {true, false}) {
+        StockStore(review);
+        Show(SCENE_MAP);
+        CInappScene* store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        const CMenuItemFrame* close = nullptr;
+        for (const eng::Node* child : store->children())
+            for (const eng::Node* item : child->children())
+                if (const auto* button = dynamic_cast<const CMenuItemFrame*>(item); button && Shows(button, "close"))
+                    close = button;
+        ASSERT_NE(close, nullptr);
+        const eng::Rect box = WorldBox(*close);
+        EXPECT_TRUE(box.contains({20, 300})) << "the close button stays where it was";
+        const CLabelWithLabel& first = *store->GetRows().front();
+        for (const eng::Node* text : {static_cast<const eng::Node*>(first.GetLeft()), static_cast<const eng::Node*>(first.GetRight())})
+            EXPECT_FALSE(Overlap(box, WorldBox(*text))) << first.GetLeft()->string();
     }
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ScreenTest.h"
+#include "engine/FrameShot.h"
+#include "engine/Image.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
@@ -102,6 +104,31 @@ TEST_F(WorldMap, AFreshSaveShowsTheFirstMapWithTheNextTwoLocked) {
     EXPECT_EQ(map->GetMapName(6), "map7.png");
     EXPECT_EQ(map->GetMapName(7), "");
     EXPECT_EQ(map->GetMapName(-1), "");
+}
+
+// The columns in which the node alone draws anything: first and last, or (480, -1) for none.
+std::pair<int, int> InkColumns(const eng::Node& node) {
+    eng::FrameShot shot;
+    const eng::Image image = shot.render(node, 480, 320);
+    std::pair<int, int> columns{480, -1};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!(image.at(x, y) == eng::Color4{0, 0, 0, 255}))
+                columns = {std::min(columns.first, x), std::max(columns.second, x)};
+    return columns;
+}
+
+// The pictures beside the centre one lie above it: what they show keeps clear of what it shows.
+TEST_F(WorldMap, TheNeighboursLeaveTheCentrePictureFree) {
+    CMapScene* map = OpenMap([](CGStorageData& save) { Win(save, {1, 2, 3}, 0); });
+    ASSERT_EQ(map->GetCurrentIndex(), 3);
+    const auto centre = InkColumns(*map->GetPicture(3));
+    EXPECT_GT(centre.second - centre.first, 120) << "the centre picture is drawn";
+    const auto left = InkColumns(*map->GetPicture(2)), right = InkColumns(*map->GetPicture(4));
+    EXPECT_GT(left.second - left.first, 60);
+    EXPECT_GT(right.second - right.first, 60);
+    EXPECT_LT(left.second, centre.first);
+    EXPECT_GT(right.first, centre.second);
 }
 
 TEST_F(WorldMap, ReleaseMakesTheMostCentredPictureCurrentTiesToTheLowerSlot) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +83,29 @@ TEST(AtomicFile, SavingAKeptFileRemovesItsStaleTemporariesInTheWritableDirectory
     EXPECT_EQ(eng::FileUtils::shared().notices(),
               (std::vector<std::string>{"not saved: " + dir.File("missing/options.dat") + " (No such file or directory)"}));
     eng::FileUtils::shared().reset();
+}
+
+// The permission bits of the file at path.
+mode_t Mode(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 0777;
+}
+
+TEST(AtomicFile, AWrittenFileHasTheModeOfANewFileWhateverTheOneItReplacedHad) {
+    const mode_t before = ::umask(022);
+    for (const mode_t mask : {022, 027, 077, 0}) {
+        TempDir dir;
+        ::umask(mask);
+        const std::string path = dir.File("stage1.txt.cpt");
+        const uint8_t bytes[1] = {1};
+        ASSERT_TRUE(WriteFileAtomic(path, bytes, 1));
+        EXPECT_EQ(Mode(path), 0666 & ~mask) << std::oct << mask;
+        ::chmod(path.c_str(), 0600);
+        ASSERT_TRUE(WriteFileAtomic(path, bytes, 1));
+        EXPECT_EQ(Mode(path), 0666 & ~mask) << std::oct << mask << ": over a private one";
+    }
+    ::umask(before);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "state/SlotBytes.h"
+#include "state/StorePackage.h"
 #include "support/TempDir.h"
 
 using slotbytes::Put;
@@ -225,7 +226,7 @@ TEST_F(SlotFileTest, AnotherVersionLoadsMoneyAndInventoryAndNothingBleedsFromThe
 // request is answered writes those bytes as zero again.
 TEST_F(SlotFileTest, PurchaseRequestsAreKeptInTheStoreRecordUnderTheirTag) {
     constexpr size_t kRequests = 2648 + 5;
-    const std::string id = "org.example.game.1";
+    const std::string id = GetPackageId() + ".1";
     std::vector<uint8_t> image = MarkedImage();
     image[kRequests + 4] = 3;  // a count, and an id, but no tag
     std::copy(id.begin(), id.end(), image.begin() + kRequests + 5);
@@ -278,6 +279,100 @@ TEST(CPurchaseRequests, IdsThatCannotBeKeptAreRefused) {
     for (int n = 2; n < 255; ++n) ASSERT_TRUE(requests.Add("p.1"));
     EXPECT_EQ(requests.Count("p.1"), 255);
     EXPECT_FALSE(requests.Add("p.1")) << "the count is at its maximum";
+}
+
+// The requests of a product are taken oldest first, in the order they were numbered across the
+// slots; a request that follows on from a run of the product joins it.
+TEST(CPurchaseRequests, TheOldestRequestIsTakenFirst) {
+    CPurchaseRequests requests;
+    for (const auto& [id, seq] : {std::pair<const char*, uint32_t>{"p.1", 1}, {"p.1", 2}, {"p.2", 3}, {"p.1", 5}})
+        ASSERT_TRUE(requests.Add(id, seq)) << seq;
+    EXPECT_EQ(requests.Count("p.1"), 3);
+    EXPECT_EQ(requests.Newest(), 5u);
+    const struct {
+        int skip;
+        std::optional<uint32_t> seq;
+    } oldest[] = {{0, 1}, {1, 2}, {2, 5}, {3, std::nullopt}};
+    for (const auto& c : oldest) EXPECT_EQ(requests.Oldest("p.1", c.skip), c.seq) << c.skip;
+    ASSERT_TRUE(requests.Take("p.1"));
+    ASSERT_TRUE(requests.Take("p.1"));
+    EXPECT_EQ(requests.Oldest("p.1"), 5u) << "the run of 1 and 2 is answered";
+    EXPECT_EQ(requests.Oldest("p.2"), 3u);
+    ASSERT_TRUE(requests.Add("p.1", 6));
+    EXPECT_EQ(requests.Oldest("p.1", 1), 6u);
+    for (const char* id : {"p.1", "p.1", "p.2"}) ASSERT_TRUE(requests.Take(id));
+    EXPECT_FALSE(requests.Take("p.1"));
+    EXPECT_EQ(requests.Newest(), 0u);
+    EXPECT_EQ(requests.tag, 0) << "nothing waits: the record is zero again";
+}
+
+// The order sits in the spare bytes after the entries; a file without it (an older build's) reads
+// its requests as the oldest.
+TEST_F(SlotFileTest, TheOrderOfRequestsIsKeptAfterTheEntries) {
+    constexpr size_t kRequests = 2648 + 5;
+    CGStorageData slot;
+    slot.SetFullFileName(Path().c_str());
+    const std::string pack = GetPackageId() + ".1";
+    ASSERT_TRUE(slot.purchase.requests.Add(pack, 7));
+    ASSERT_TRUE(slot.purchase.requests.Add(GetPackageId() + ".2", 0x01020304));
+    ASSERT_TRUE(slot.SetDirty(true));
+    std::vector<uint8_t> image = slotbytes::ReadFile(Path());
+    const size_t order = kRequests + CPurchaseRequests::kEntriesSize;
+    EXPECT_EQ(std::vector<uint8_t>(image.begin() + order, image.begin() + order + 8),
+              (std::vector<uint8_t>{7, 0, 0, 0, 4, 3, 2, 1}));
+    std::fill(image.begin() + order, image.begin() + order + 8, 0);
+    slotbytes::WriteFile(Path(), image);
+    CGStorageData older;
+    older.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(older.Load());
+    EXPECT_EQ(older.purchase.requests.Oldest(pack), 0u);
+    EXPECT_EQ(older.purchase.requests.Count(pack), 1);
+}
+
+// Requests of products that are not this build's packs (another edition's, stray bytes under the
+// tag) are dropped at load and leave their room to real ones; a slot left with nothing waiting is
+// written back as an older build wrote it.
+TEST_F(SlotFileTest, RequestsForOtherProductsAreDroppedAtLoad) {
+    CGStorageData slot;
+    slot.SetFullFileName(Path().c_str());
+    for (int n = 1; n < CPurchaseRequests::kEntries; ++n)
+        ASSERT_TRUE(slot.purchase.requests.Add("org.td.defence.free." + std::to_string(n)));
+    ASSERT_TRUE(slot.purchase.requests.Add(PackId(2)));
+    ASSERT_TRUE(slot.SetDirty(true));
+    CGStorageData reread;
+    reread.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(reread.Load());
+    EXPECT_EQ(reread.purchase.requests.Count(PackId(2)), 1);
+    EXPECT_EQ(reread.purchase.requests.Count("org.td.defence.free.1"), 0);
+    for (int n = 1; n <= kPacks; ++n) EXPECT_TRUE(reread.purchase.requests.Add(PackId(n))) << n;
+
+    constexpr size_t kRequests = 2648 + 5;
+    const std::vector<uint8_t> image = MarkedImage();
+    std::vector<uint8_t> junk = image;
+    const char tag[] = "WAIT";
+    std::copy(tag, tag + 4, junk.begin() + kRequests);
+    for (size_t i = kRequests + 4; i < kRequests + CPurchaseRequests::kSize; ++i) junk[i] = static_cast<uint8_t>(i * 7);
+    slotbytes::WriteFile(Path(), junk);
+    ASSERT_TRUE(reread.Load());
+    ASSERT_TRUE(reread.SetDirty(true));
+    EXPECT_EQ(slotbytes::ReadFile(Path()), image) << "nothing waits: the old format";
+}
+
+// A deleted slot is marked in the spare bytes after the requests' order; every older file reads as
+// a slot that was not deleted.
+TEST_F(SlotFileTest, ADeletedSlotIsMarkedAfterTheRequests) {
+    const size_t mark = 2648 + 5 + CPurchaseRequests::kSize;
+    slotbytes::WriteFile(Path(), MarkedImage());
+    CGStorageData slot;
+    slot.SetFullFileName(Path().c_str());
+    ASSERT_TRUE(slot.Load());
+    EXPECT_FALSE(slot.IsDeleted());
+    slot.purchase.deleted = CPurchaseData::kDeleted;
+    ASSERT_TRUE(slot.SetDirty(true));
+    const std::vector<uint8_t> image = slotbytes::ReadFile(Path());
+    EXPECT_EQ(std::string(image.begin() + mark, image.begin() + mark + 4), "GONE");
+    ASSERT_TRUE(slot.Load());
+    EXPECT_TRUE(slot.IsDeleted());
 }
 
 TEST_F(SlotFileTest, FileNamesLieInTheWritableDirectory) {

@@ -16,6 +16,11 @@ const std::map<std::string, std::string> kOwnWords = {
     {"platform_inventory2", ""}, {"optiondialog", "Options"}, {"reviewdialog", "Review"}, {"playnewgame", "New game"},
     {"platform_pre", "<"}, {"platform_next", ">"}};
 
+// A bar button's price hangs below the button's centre from 0.4 to 1.4 times its digits' height
+// of 14: its top lies 5.6 below the centre, 12.4 above the lower edge of a 36-high button. The
+// picture keeps to the rows above, the lowest 14 stay clear for the price.
+constexpr int kPriceRows = 14;
+
 // "equip_btn" -> "equip", "flame_skill" and "flame_icon" -> "flame": the words a button shows.
 std::string Caption(std::string name) {
     auto own = kOwnWords.find(name);
@@ -40,7 +45,8 @@ Canvas FramePainter::Paint(const FrameEntry& f) {
         {"unit", &FramePainter::Unit},     {"enemy", &FramePainter::Enemy},   {"item", &FramePainter::Item},
         {"button", &FramePainter::Button}, {"panel", &FramePainter::Panel},   {"backdrop", &FramePainter::Backdrop},
         {"mark", &FramePainter::Mark},     {"icon", &FramePainter::Icon},     {"effect", &FramePainter::Effect},
-        {"spell", &FramePainter::Spell},   {"tile", &FramePainter::Tile},     {"cloud", &FramePainter::Cloud}};
+        {"spell", &FramePainter::Spell},   {"tile", &FramePainter::Tile},     {"cloud", &FramePainter::Cloud},
+        {"cross", &FramePainter::Cross},   {"deploy", &FramePainter::Deploy}};
     Canvas canvas(f.width, f.height);
     auto look = looks.find(f.look);
     if (look != looks.end()) (this->*look->second)(canvas, f);
@@ -76,6 +82,14 @@ void FramePainter::Unit(Canvas& c, const FrameEntry& f) {
     std::string level = std::to_string(f.group.back() - 'a' + 1);
     static const std::map<std::string, std::string> kindLetter = {{"gun", "G"}, {"tank", "K"}, {"tower", "T"}, {"ml", "M"}};
     Label(c, kindLetter.at(kind) + level, h / 2, 13, kInk);
+}
+
+// A soldier's or a spell's bar button: its unit or button picture above the price.
+void FramePainter::Deploy(Canvas& c, const FrameEntry& f) {
+    FrameEntry picture = f;
+    picture.look = f.group.find("_icon") != std::string::npos ? "button" : "unit";
+    picture.height = f.height - kPriceRows;
+    c.Paste(Paint(picture), 0, 0);
 }
 
 void FramePainter::Enemy(Canvas& c, const FrameEntry& f) {
@@ -115,11 +129,24 @@ void FramePainter::Button(Canvas& c, const FrameEntry& f) {
     Label(c, caption, h / 2.0f, std::min(16, h / 2 + 2), f.step == 2 ? Colour{175, 175, 175, 255} : kInk);
 }
 
+// A round button with a cross, small enough to stand in a screen's corner beside a row of text.
+void FramePainter::Cross(Canvas& c, const FrameEntry& f) {
+    Colour body = Colour::FromName(f.group, 0.55f, 0.8f);
+    if (f.step == 1) body = body.Mixed(kWhite, 0.35f);
+    if (f.step == 2) body = body.Grey().Scaled(0.7f);
+    const float w = c.Width(), h = c.Height(), arm = std::min(w, h) * 0.22f;
+    c.FillEllipse(w / 2, h / 2, w / 2, h / 2, kInk);
+    c.FillEllipse(w / 2, h / 2, w / 2 - 1.5f, h / 2 - 1.5f, body);
+    const Colour ink = f.step == 2 ? Colour{175, 175, 175, 255} : kWhite;
+    c.Line(w / 2 - arm, h / 2 - arm, w / 2 + arm, h / 2 + arm, 2.5f, ink);
+    c.Line(w / 2 - arm, h / 2 + arm, w / 2 + arm, h / 2 - arm, 2.5f, ink);
+}
+
 void FramePainter::Panel(Canvas& c, const FrameEntry& f) {
     int w = c.Width(), h = c.Height();
     Colour tint = Colour::FromName(f.group, 0.35f, 0.45f);
     c.FillRoundRect(0, 0, w, h, 12, Colour{235, 220, 170, 255});
-    c.FillRoundRect(4, 4, w - 8, h - 8, 10, tint.WithAlpha(240));
+    c.FillRoundRect(4, 4, w - 8, h - 8, 10, tint);
     Label(c, Caption(f.group), 18, 16, kWhite);
     Shapes::PanelDetails(c, text_, f.group);
 }

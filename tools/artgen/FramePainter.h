@@ -13,9 +13,11 @@ public:
 
 private:
     void Unit(Canvas& c, const FrameEntry& f);
+    void Deploy(Canvas& c, const FrameEntry& f);
     void Enemy(Canvas& c, const FrameEntry& f);
     void Item(Canvas& c, const FrameEntry& f);
     void Button(Canvas& c, const FrameEntry& f);
+    void Cross(Canvas& c, const FrameEntry& f);
     void Panel(Canvas& c, const FrameEntry& f);
     void Backdrop(Canvas& c, const FrameEntry& f);
     void Mark(Canvas& c, const FrameEntry& f);

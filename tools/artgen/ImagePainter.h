@@ -17,8 +17,9 @@ public:
     // An image of images.txt by its look; false for an unknown look.
     bool Paint(const std::string& look, int width, int height, Canvas& out);
     Canvas Tileset();
-    // The carousel picture of a map: its cells in their tile colours, with the map's title.
-    Canvas Thumbnail(const MapSource& map, const std::string& title, int width, int height);
+    // The carousel picture of a map: its cells in their tile colours, with the map's title, on a
+    // card of cardWidth in the middle of the picture (transparent either side).
+    Canvas Thumbnail(const MapSource& map, const std::string& title, int width, int height, int cardWidth);
 
 private:
     Canvas Splash(int w, int h);

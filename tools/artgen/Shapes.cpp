@@ -37,6 +37,24 @@ void CheckBox(Canvas& c, TextPainter& text, const std::string& label, int x, int
     c.FillRect(x + 2, top + 2, 24, 24, kInk);
     text.DrawCentred(c, label, x - 80.0f, top + 14.0f, 16, 140, kWhite);
 }
+// The upgrade dialog's table under the labels the game writes, in the panel's coordinates (y up
+// from its lower edge): the level's name at y 230; five rows 15 apart from y 190 down, their
+// captions from x 17 and their values from x 89 (a pair at 89 and 121, a single value at 105) in a
+// column of their own; the special effects from x 155.
+void UpgradeTable(Canvas& c) {
+    const int h = c.Height();
+    auto band = [&](int left, int right, int bottom, int top, Colour colour) {
+        c.FillRect(left, h - top, right - left, top - bottom, colour);
+    };
+    const Colour shade{0, 0, 0, 50}, deep{0, 0, 0, 95};
+    band(12, 288, 221, 239, shade);
+    for (int row = 0; row < 5; ++row) {
+        const int y = 190 - 15 * row;
+        band(12, 86, y - 7, y + 8, row % 2 ? shade : deep);
+        band(88, 153, y - 7, y + 8, row % 2 ? deep : shade);
+    }
+    band(155, 288, 123, 198, shade);
+}
 }  // namespace
 
 namespace Shapes {
@@ -114,6 +132,8 @@ void PanelDetails(Canvas& c, TextPainter& text, const std::string& panel) {
         CheckBox(c, text, "Sound", 230, 88);
     } else if (panel == "playnewgame") {
         Lines(c, text, {"Start a new game?"}, 90, 18);
+    } else if (panel == "upgradedlg") {
+        UpgradeTable(c);
     } else if (panel == "reviewdialog") {
         Lines(c, text, {"Enjoying the game?", "Rate it and get 5 jewels."}, 80, 16);
     }

@@ -52,6 +52,11 @@ bool MakeImages(const fs::path& src, const fs::path& out, ImagePainter& painter)
     return true;
 }
 
+// The world map shows a map picture at 200 × 140 and its neighbours 120 to either side, scaled by
+// √(1 − 120/200) and lying above it: a card 144 wide in the middle of the picture keeps each
+// neighbour's card off the centre one's.
+constexpr int kPictureWidth = 200, kPictureHeight = 140, kCardWidth = 144;
+
 // levelN.txt gives levelN.tmx and the carousel picture mapN.png.
 bool MakeMap(const fs::path& source, const fs::path& out, const TileLegend& tiles, ImagePainter& painter) {
     MapSource map;
@@ -59,7 +64,7 @@ bool MakeMap(const fs::path& source, const fs::path& out, const TileLegend& tile
     std::ofstream tmx(out / "maps" / (stem + ".tmx"));
     if (!map.Load(source.string(), error) || !TmxWriter(tiles, map).Write(tmx, error)) return Fail(error);
     std::string number = stem.substr(std::string("level").size());
-    Canvas picture = painter.Thumbnail(map, "Battle " + number, 200, 140);
+    Canvas picture = painter.Thumbnail(map, "Battle " + number, kPictureWidth, kPictureHeight, kCardWidth);
     return WritePng((out / "images" / ("map" + number + ".png")).string(), picture) || Fail("cannot write map picture");
 }
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,10 @@
 #include "Script.h"
 #include "app/CSceneMgr.h"
 #include "battlescene/CBattleScene.h"
+#include "player/BalancePlayer.h"
 #include "screens/CMapScene.h"
-#include "support/BalancePlayer.h"
 #include "ui/CMenuItemFrame.h"
+#include "util/AtomicFile.h"
 
 namespace {
 
@@ -31,22 +31,34 @@ std::string Number(float v) {
     if (std::strtof(text, nullptr) != v) std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
     return text;
 }
-std::string At(eng::Point p) { return Number(p.x) + " " + Number(p.y); }
+std::string PointText(eng::Point p) { return Number(p.x) + " " + Number(p.y); }
+
+class ScriptHands;
+
+// A finger whose touches are the host's script lines, run in the host and written down.
+class ScriptFinger : public player::Finger {
+public:
+    explicit ScriptFinger(ScriptHands& hands) : m_hands(hands) {}
+
+protected:
+    void Send(Phase phase, eng::Point p) override;
+    void SendTap(eng::Point p) override;
+
+private:
+    ScriptHands& m_hands;
+};
 
 // Hands that run every frame and touch in the host, as the script line for it would, and write the
 // lines down; frames in a row become one "frames N" line.
 class ScriptHands : public balance::Hands {
 public:
-    explicit ScriptHands(HostRunner& runner) : m_runner(runner) {}
+    explicit ScriptHands(HostRunner& runner) : m_runner(runner), m_finger(*this) {}
 
     void Frames(int n) override {
         m_runner.RunFrames(n);
         m_frames += n;
     }
-    void Tap(eng::Point p) override { Line("tap " + At(p)); }
-    void Down(eng::Point p) override { Line("down " + At(p)); }
-    void Move(eng::Point p) override { Line("move " + At(p)); }
-    void Up(eng::Point p) override { Line("up " + At(p)); }
+    player::Finger& GetFinger() override { return m_finger; }
     void Note(const std::string& remark) override { Write("# " + remark); }
 
     // Runs a script line in the host and writes it down; a bad line or an unmet expect is a failure.
@@ -85,10 +97,22 @@ private:
     }
 
     HostRunner& m_runner;
+    ScriptFinger m_finger;
     long m_frames = 0;
     std::string m_text;
     bool m_failed = false;
 };
+
+void ScriptFinger::Send(Phase phase, eng::Point p) {
+    switch (phase) {
+        case Phase::kDown: m_hands.Line("down " + PointText(p)); break;
+        case Phase::kMove: m_hands.Line("move " + PointText(p)); break;
+        case Phase::kUp: m_hands.Line("up " + PointText(p)); break;
+        case Phase::kCancel: m_hands.Line("cancel"); break;  // where the finger last was
+    }
+}
+
+void ScriptFinger::SendTap(eng::Point p) { m_hands.Line("tap " + PointText(p)); }
 
 template <class T>
 T* Current() {
@@ -105,14 +129,13 @@ bool EnterBattle(ScriptHands& hands, int battle) {
         const bool toLeft = map->GetCurrentIndex() < battle - 1;
         const eng::Point to{kCarouselPoint.x + (toLeft ? -spacing : spacing), kCarouselPoint.y};
         hands.Note(std::string("the carousel a map to the ") + (toLeft ? "left" : "right"));
-        hands.Down(kCarouselPoint);
-        hands.Move(to);
-        hands.Up(to);
+        hands.GetFinger().Drag(kCarouselPoint, to);
         hands.Frames(1);
     }
-    if (map->GetCurrentIndex() != battle - 1) return hands.Fail("the carousel does not show the battle");
+    if (map->GetCurrentIndex() != battle - 1)
+        return hands.Fail("the carousel does not show battle " + std::to_string(battle));
     hands.Note("classic");
-    hands.Tap(map->GetClassicButton()->worldPosition());
+    hands.GetFinger().TapNode(map->GetClassicButton());
     hands.Frames(kSecond);
     hands.Line("expect @analytics_page@\\tbattle");
     return !hands.Failed() && Current<CBattleScene>();
@@ -138,10 +161,18 @@ bool WinBattle(ScriptHands& hands, balance::Player& player, int battle) {
     auto* scene = Current<CBattleScene>();
     if (!scene || !scene->GetResultBox()) return hands.Fail("no result box");
     hands.Note("the result box's \"ok\"");
-    hands.Tap(kResultOk);
+    hands.GetFinger().Tap(kResultOk);
     hands.Frames(kSecond);
     hands.Line("expect @analytics_page@\\tmap");
     return !hands.Failed();
+}
+
+// Writes the recorded lines as the whole file; false with the reason on stderr.
+bool Save(const std::string& file, const std::string& text) {
+    std::string why;
+    if (WriteFileAtomic(file, text.data(), text.size(), &why)) return true;
+    std::fprintf(stderr, "balance: cannot write %s: %s\n", file.c_str(), why.c_str());
+    return false;
 }
 
 bool ReadScript(const std::string& file, std::vector<ScriptCommand>& commands) {
@@ -179,8 +210,7 @@ int RecordCampaign(const RecordRequest& request) {
             bool won = true;
             for (int battle = request.first; battle <= request.last && won; ++battle)
                 won = WinBattle(hands, player, battle);
-            std::ofstream(request.out) << hands.Text();
-            code = won ? 0 : 1;
+            code = won && Save(request.out, hands.Text()) ? 0 : 1;
         }
     }
     std::filesystem::remove_all(dir);

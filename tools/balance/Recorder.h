@@ -12,5 +12,6 @@ struct RecordRequest {
     std::string out;     // where the lines go
 };
 
-// Plays the script and the battles; 0 when every battle was won, else 1 with the reason on stderr.
+// Plays the script and the battles; 0 when every battle was won and the lines written, else 1
+// with the reason on stderr and the output file left as it was.
 int RecordCampaign(const RecordRequest& request);

@@ -1,5 +1,5 @@
 // Prints the designer's balance table: every built-in battle played headless by the balance player
-// (tests/support/BalancePlayer.h) at each difficulty, mode and player, with the waves reached, the
+// (player/BalancePlayer.h) at each difficulty, mode and player, with the waves reached, the
 // lives left and the stars.
 //
 //     balance [--seed N]
@@ -14,14 +14,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "BalanceOptions.h"
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "Recorder.h"
-#include "support/BalancePlayer.h"
+#include "player/BalancePlayer.h"
+#include "state/CGStorageData.h"
 #include "util/WallClock.h"
 
 namespace {
@@ -46,27 +47,17 @@ bool EnterWorld(const std::string& writable) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long seed = 1;
-    RecordRequest record;
-    for (int i = 1; i < argc; ++i) {
-        const bool value = i + 1 < argc;
-        if (std::strcmp(argv[i], "--seed") == 0 && value) {
-            seed = std::atol(argv[++i]);
-        } else if (std::strcmp(argv[i], "--record") == 0 && value) {
-            record.script = argv[++i];
-        } else if (std::strcmp(argv[i], "--battles") == 0 && value &&
-                   std::sscanf(argv[++i], "%d-%d", &record.first, &record.last) == 2) {
-        } else if (std::strcmp(argv[i], "--time") == 0 && value) {
-            record.time = std::atol(argv[++i]);
-        } else if (std::strcmp(argv[i], "--out") == 0 && value) {
-            record.out = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: balance [--seed N]\n"
-                                 "       balance --record SCRIPT [--battles FIRST-LAST] [--time SECONDS] --out FILE\n");
-            return 2;
-        }
+    BalanceOptions options;
+    std::string error;
+    if (!ParseBalanceOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "balance: %s\n%s", error.c_str(), BalanceUsage());
+        return 2;
     }
-    if (!record.script.empty()) return record.out.empty() ? 2 : RecordCampaign(record);
+    if (options.help) {
+        std::fputs(BalanceUsage(), stdout);
+        return 0;
+    }
+    if (!options.record.script.empty()) return RecordCampaign(options.record);
     char dir[] = "/tmp/td-balance.XXXXXX";
     if (!mkdtemp(dir)) {
         std::perror("mkdtemp");
@@ -76,7 +67,7 @@ int main(int argc, char** argv) {
     int code = 1;
     if (ok) {
         std::printf("%s\n", balance::TableLine(nullptr).c_str());
-        for (const balance::Outcome& o : balance::PlayRounds(balance::DesignerRounds(), seed))
+        for (const balance::Outcome& o : balance::PlayRounds(balance::DesignerRounds(), options.seed))
             std::printf("%s\n", balance::TableLine(&o).c_str());
         code = 0;
     }
