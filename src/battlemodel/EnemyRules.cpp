@@ -1,5 +1,7 @@
 #include "battlemodel/EnemyRules.h"
 
+#include <algorithm>
+
 #include "util/Random48.h"
 #include "util/Truncate.h"
 
@@ -49,7 +51,8 @@ int ShotDamage(const Globaldef::EnemyInfo& info, const Globaldef::SoliderInfo& l
 int KillScore(const Globaldef::EnemyInfo& info) { return info.hp / 100; }
 
 int KillMoney(const Globaldef::EnemyInfo& info, const Item& killer) {
-    return Globaldef::TruncToInt(killer.money.GetResult<float>(static_cast<float>(info.GetDropMoney())));
+    // A kill never takes money away, whatever the killer's bonus.
+    return std::max(0, Globaldef::TruncToInt(killer.money.GetResult<float>(static_cast<float>(info.GetDropMoney()))));
 }
 
 KillDrops RollDrops(const Globaldef::EnemyInfo& info, const Item& killer) {
