@@ -145,6 +145,10 @@ void FileUtils::noteNotSaved(const std::string& path, const std::string& reason)
     record("not saved: " + path + " (" + reason + ")");
 }
 
+void FileUtils::noteKeptAside(const std::string& path, const std::string& where, const std::string& reason) {
+    record("kept aside: " + path + " as " + where + " (" + reason + ")");
+}
+
 void FileUtils::record(std::string notice) {
     notices_.push_back(std::move(notice));
     if (listener_) listener_(notices_.back());

@@ -67,6 +67,9 @@ public:
     /// Records a notice for a file that could not be written, with the system's reason
     /// ("not saved: PATH (REASON)"); not subject to the missing-file switch.
     void noteNotSaved(const std::string& path, const std::string& reason);
+    /// Records a notice for a file moved to another name than its usual one
+    /// ("kept aside: PATH as WHERE (REASON)"); not subject to the missing-file switch.
+    void noteKeptAside(const std::string& path, const std::string& where, const std::string& reason);
     /// Receives every notice as it is recorded (null: none).
     void setNoticeListener(std::function<void(const std::string& notice)> listener) { listener_ = std::move(listener); }
     /// The notices recorded so far, oldest first.

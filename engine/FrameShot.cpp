@@ -75,6 +75,29 @@ float spread(int k, int j) {
     return static_cast<float>(h % 20001u) / 10000.0f - 1.0f;
 }
 
+// Whether the transform turns its node: then pictures are sampled between their texels, so that
+// no thin stroke falls between the screen's pixels.
+bool turned(const Transform& t) { return std::fabs(t.b) > 1e-4f || std::fabs(t.c) > 1e-4f; }
+
+// The texels around a point (texel units, texel centres at whole numbers plus one half) weighted by
+// their nearness, in premultiplied alpha so that transparent texels lend no colour.
+template <class Texel>
+Color4 bilinear(float u, float v, Texel texel) {
+    const float fu = u - 0.5f, fv = v - 0.5f;
+    const int u0 = static_cast<int>(std::floor(fu)), v0 = static_cast<int>(std::floor(fv));
+    const float wu = fu - u0, wv = fv - v0;
+    float r = 0, g = 0, b = 0, a = 0;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            const Color4 c = texel(u0 + i, v0 + j);
+            const float w = (i ? wu : 1 - wu) * (j ? wv : 1 - wv) * c.a;
+            r += w * c.r, g += w * c.g, b += w * c.b, a += w;
+        }
+    if (a <= 0) return {0, 0, 0, 0};
+    auto byte = [](float x) { return static_cast<uint8_t>(std::lround(std::clamp(x, 0.0f, 255.0f))); };
+    return {byte(r / a), byte(g / a), byte(b / a), byte(a)};
+}
+
 uint8_t unit(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 // The particles an emitter has alive at its age, each born at a steady rate from the emission's
@@ -140,46 +163,96 @@ struct FrameShot::Fonts {
         if (FT_Face f = open(metrics.fontFile(fontName))) return f;
         return open(metrics.fontFile("Arial"));
     }
+    // The face of the label at its size, or null when it cannot be drawn.
+    FT_Face sized(const TextLabel& label) {
+        FT_Face f = face(label.fontName());
+        if (!f || label.fontSize() <= 0 || FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(std::lround(label.fontSize()))) != 0)
+            return nullptr;
+        return f;
+    }
+    static std::vector<std::u32string> lines(const TextLabel& label) {
+        std::vector<std::string> split(1);
+        for (char ch : label.string()) {
+            if (ch == '\n')
+                split.emplace_back();
+            else
+                split.back().push_back(ch);
+        }
+        std::vector<std::u32string> decoded;
+        for (const std::string& line : split) decoded.push_back(decodeUtf8(line));
+        return decoded;
+    }
+    // Unhinted advances, as the label was measured: a line fills its box and no more.
+    static float advance(FT_Face f) { return static_cast<float>(f->glyph->linearHoriAdvance) / 65536.0f; }
+    static float width(FT_Face f, const std::u32string& text) {
+        float width = 0;
+        for (char32_t c : text)
+            if (FT_Load_Char(f, c, FT_LOAD_NO_HINTING) == 0) width += advance(f);
+        return width;
+    }
+    // Calls place(glyph, pen x, baseline) for each glyph of the label in a w-wide box, each line
+    // centred, the baseline counted down from the box's top; place loads the glyph itself.
+    template <class Place>
+    static void layOut(FT_Face f, const TextLabel& label, int w, Place place) {
+        const float lineHeight = static_cast<float>(f->height) * label.fontSize() / f->units_per_EM;
+        const int ascender = static_cast<int>(f->size->metrics.ascender >> 6);
+        const std::vector<std::u32string> text = lines(label);
+        for (std::size_t n = 0; n < text.size(); ++n) {
+            float penX = (w - width(f, text[n])) / 2;
+            const int baseline = static_cast<int>(std::lround(n * lineHeight)) + ascender;
+            for (char32_t c : text[n]) {
+                if (FT_Load_Char(f, c, FT_LOAD_NO_HINTING) != 0) continue;
+                const float step = advance(f);
+                place(c, penX, baseline);
+                penX += step;
+            }
+        }
+    }
     // Coverage (0..255) of the text over a w × h mask, row 0 at the top, each line centred.
     std::vector<uint8_t> mask(const TextLabel& label, int w, int h) {
         std::vector<uint8_t> cover(static_cast<std::size_t>(w) * h, 0);
-        FT_Face f = face(label.fontName());
-        if (!f || label.fontSize() <= 0 || FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(std::lround(label.fontSize()))) != 0)
-            return cover;
-        const float lineHeight = static_cast<float>(f->height) * label.fontSize() / f->units_per_EM;
-        const int ascender = static_cast<int>(f->size->metrics.ascender >> 6);
-        std::vector<std::string> lines(1);
-        for (char ch : label.string()) {
-            if (ch == '\n')
-                lines.emplace_back();
-            else
-                lines.back().push_back(ch);
-        }
-        // Unhinted advances, as the label was measured: the line fills its box and no more.
-        const auto advance = [f] { return static_cast<float>(f->glyph->linearHoriAdvance) / 65536.0f; };
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            const std::u32string text = decodeUtf8(lines[n]);
-            float width = 0;
-            for (char32_t c : text)
-                if (FT_Load_Char(f, c, FT_LOAD_NO_HINTING) == 0) width += advance();
-            float penX = (w - width) / 2;
-            const int baseline = static_cast<int>(std::lround(n * lineHeight)) + ascender;
-            for (char32_t c : text) {
-                if (FT_Load_Char(f, c, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) continue;
-                const FT_Bitmap& bm = f->glyph->bitmap;
-                const int originX = static_cast<int>(std::lround(penX));
-                for (unsigned row = 0; row < bm.rows; ++row)
-                    for (unsigned col = 0; col < bm.width; ++col) {
-                        const int x = originX + f->glyph->bitmap_left + static_cast<int>(col);
-                        const int y = baseline - f->glyph->bitmap_top + static_cast<int>(row);
-                        if (x < 0 || y < 0 || x >= w || y >= h) continue;
-                        uint8_t& dst = cover[static_cast<std::size_t>(y) * w + x];
-                        dst = std::max(dst, bm.buffer[row * bm.pitch + col]);
-                    }
-                penX += advance();
-            }
-        }
+        FT_Face f = sized(label);
+        if (!f) return cover;
+        layOut(f, label, w, [&](char32_t c, float penX, int baseline) {
+            if (FT_Load_Char(f, c, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return;
+            const FT_Bitmap& bm = f->glyph->bitmap;
+            const int originX = static_cast<int>(std::lround(penX));
+            for (unsigned row = 0; row < bm.rows; ++row)
+                for (unsigned col = 0; col < bm.width; ++col) {
+                    const int x = originX + f->glyph->bitmap_left + static_cast<int>(col);
+                    const int y = baseline - f->glyph->bitmap_top + static_cast<int>(row);
+                    if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                    uint8_t& dst = cover[static_cast<std::size_t>(y) * w + x];
+                    dst = std::max(dst, bm.buffer[row * bm.pitch + col]);
+                }
+        });
         return cover;
+    }
+    // Draws the text of a turned label straight onto the picture: each glyph's outline turned and
+    // scaled with the label and rendered where its pen lands, rather than an upright rendering
+    // resampled, which would lose strokes thinner than a pixel.
+    void drawTurned(const TextLabel& label, const Transform& toWorld, int w, int h, Color4 colour, Image& out) {
+        FT_Face f = sized(label);
+        if (!f) return;
+        auto fixed = [](float v) { return static_cast<FT_Fixed>(std::lround(v * 65536.0f)); };
+        FT_Matrix turn{fixed(toWorld.a), fixed(toWorld.c), fixed(toWorld.b), fixed(toWorld.d)};
+        layOut(f, label, w, [&](char32_t c, float penX, int baseline) {
+            const Point pen = toWorld.apply({penX, static_cast<float>(h - baseline)});
+            const float px = std::floor(pen.x), py = std::floor(pen.y);
+            FT_Vector shift{static_cast<FT_Pos>(std::lround((pen.x - px) * 64)), static_cast<FT_Pos>(std::lround((pen.y - py) * 64))};
+            FT_Set_Transform(f, &turn, &shift);
+            const bool loaded = FT_Load_Char(f, c, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) == 0;
+            FT_Set_Transform(f, nullptr, nullptr);
+            if (!loaded) return;
+            const FT_Bitmap& bm = f->glyph->bitmap;
+            const int left = static_cast<int>(px) + f->glyph->bitmap_left;
+            const int top = out.height() - (static_cast<int>(py) + f->glyph->bitmap_top);
+            for (unsigned row = 0; row < bm.rows; ++row)
+                for (unsigned col = 0; col < bm.width; ++col) {
+                    const uint8_t cover = bm.buffer[row * bm.pitch + col];
+                    if (cover) out.blend(left + static_cast<int>(col), top + static_cast<int>(row), {colour.r, colour.g, colour.b, scaled(cover, colour.a)});
+                }
+        });
     }
 };
 
@@ -255,13 +328,18 @@ void FrameShot::drawSelf(const Node& node, Image& out) {
         const float ox = (size.width - r.size.width) / 2, oy = (size.height - r.size.height) / 2;
         const int rw = static_cast<int>(r.size.width), rh = static_cast<int>(r.size.height);
         const int rx = static_cast<int>(r.origin.x), ry = static_cast<int>(r.origin.y);
-        paint(out, toWorld, size.width, size.height, [&](float lx, float ly) -> Color4 {
-            int u = static_cast<int>(std::floor(lx - ox)), v = static_cast<int>(std::floor(oy + r.size.height - ly));
+        // Texel (u, v) of the frame, v down from its top; transparent outside the frame.
+        auto texel = [&](int u, int v) -> Color4 {
             if (u < 0 || v < 0 || u >= rw || v >= rh) return {0, 0, 0, 0};
             if (sprite->flipX()) u = rw - 1 - u;
             if (sprite->flipY()) v = rh - 1 - v;
-            const Color4 c = rotated ? img->at(rx + rh - 1 - v, ry + u) : img->at(rx + u, ry + v);
-            return tinted(c, node);
+            return rotated ? img->at(rx + rh - 1 - v, ry + u) : img->at(rx + u, ry + v);
+        };
+        const bool smooth = turned(toWorld);
+        paint(out, toWorld, size.width, size.height, [&](float lx, float ly) -> Color4 {
+            const float u = lx - ox, v = oy + r.size.height - ly;
+            if (smooth) return tinted(bilinear(u, v, texel), node);
+            return tinted(texel(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v))), node);
         });
     } else if (const auto* atlas = dynamic_cast<const AtlasLabel*>(&node)) {
         const Texture* texture = atlas->atlas();
@@ -282,12 +360,16 @@ void FrameShot::drawSelf(const Node& node, Image& out) {
     } else if (const auto* text = dynamic_cast<const TextLabel*>(&node)) {
         const int w = static_cast<int>(std::ceil(size.width)), h = static_cast<int>(std::ceil(size.height));
         if (w <= 0 || h <= 0) return;
-        const std::vector<uint8_t> cover = fonts_->mask(*text, w, h);
         const Color3 c = node.color();
-        paint(out, toWorld, size.width, size.height, [&](float lx, float ly) -> Color4 {
-            const int x = static_cast<int>(lx), y = std::min(h - 1, static_cast<int>(h - ly));
-            return {c.r, c.g, c.b, scaled(cover[static_cast<std::size_t>(y) * w + x], node.opacity())};
-        });
+        if (turned(toWorld)) {
+            fonts_->drawTurned(*text, toWorld, w, h, {c.r, c.g, c.b, node.opacity()}, out);
+        } else {
+            const std::vector<uint8_t> cover = fonts_->mask(*text, w, h);
+            paint(out, toWorld, size.width, size.height, [&](float lx, float ly) -> Color4 {
+                const int x = static_cast<int>(lx), y = std::min(h - 1, static_cast<int>(h - ly));
+                return {c.r, c.g, c.b, scaled(cover[static_cast<std::size_t>(y) * w + x], node.opacity())};
+            });
+        }
     } else if (const auto* fill = dynamic_cast<const ColorLayer*>(&node)) {
         const Color4 c = fill->fillColor();
         paint(out, toWorld, size.width, size.height, [c](float, float) { return c; });

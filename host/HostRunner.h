@@ -24,8 +24,10 @@ public:
     bool Boot(std::string& error);
     // Runs the commands in order: 0 at the end or after the exit command, 1 on a failed expect,
     // 2 after a picture that could not be written (nothing runs after it), 3 on an audit finding
-    // (with --audit).
+    // (with --audit) after a command.
     int Run(const std::vector<ScriptCommand>& commands);
+    // The end of the script: with --audit, unless the game quit, the walk out; 0, or 3 on a finding.
+    int Finish();
     // Whether the game has sent its exit command.
     bool Exited() const { return m_exit; }
     // Runs frames until done or the exit command: 0, or 2 after a picture that could not be written.
@@ -43,6 +45,8 @@ private:
     void Shot(const std::string& name);
     // Whether a line printed since the previous expect starts with the text; starts a new window.
     bool Expect(const std::string& text);
+    // The audit's findings after a command; after one that ran frames, the scene-change check too.
+    static std::vector<std::string> Audit(bool ranFrames);
     // Says each finding on stderr after the line; true when there were none.
     static bool Report(const std::vector<std::string>& findings, int line);
     // The walk out at the end of the script, silent and leaving the data directory as it was;

@@ -13,7 +13,8 @@ namespace {
 
 // Runs the script on standard input a line at a time, so a user can type it. A bad line is
 // named and skipped, and reading goes on; a failed expect ends the run with 1. At the end of the
-// input or after the exit command: 2 when a line was bad, else 0.
+// input or after the exit command, the script's end (the audit's walk out): 2 when a line was
+// bad, else what the end gave.
 int RunStandardInput(HostRunner& runner) {
     int number = 0;
     bool bad = false;
@@ -27,7 +28,8 @@ int RunStandardInput(HostRunner& runner) {
         }
         if (const int code = runner.Run(commands)) return code;
     }
-    return bad ? 2 : 0;
+    const int end = runner.Finish();
+    return bad ? 2 : end;
 }
 
 }  // namespace
@@ -56,5 +58,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.script == "-") return RunStandardInput(runner);
-    return options.script.empty() ? runner.RunFrames(options.frames) : runner.Run(commands);
+    if (options.script.empty()) return runner.RunFrames(options.frames);
+    const int code = runner.Run(commands);
+    return code ? code : runner.Finish();
 }

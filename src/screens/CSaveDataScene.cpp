@@ -8,6 +8,7 @@
 #include "core/CAudio.h"
 #include "core/CFrameMgr.h"
 #include "core/Design.h"
+#include "core/WayOut.h"
 #include "engine/FileUtils.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Menu.h"
@@ -24,12 +25,28 @@
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "state/SlotFile.h"
+#include "ui/CMenuItemFrame.h"
 
 namespace {
 
 constexpr int kTitleSize = 20;
 
 std::string SlotName(int slot) { return "Save" + std::to_string(slot); }
+
+// Keeps the slot file that did not load out of the new game's way and tells where it went when
+// the backups could not take it. A file that no name could take is not saved over: the new game
+// is played without a file.
+KeptSlot KeepRefusedSlot(CGStorageData& save) {
+    const KeptSlot kept = KeepSlotBackup(save.GetPath());
+    eng::FileUtils& files = eng::FileUtils::shared();
+    if (kept.outcome == KeptSlot::Outcome::Aside)
+        files.noteKeptAside(save.GetPath(), kept.where, "the backups could not take it: " + kept.reason);
+    if (kept.outcome == KeptSlot::Outcome::NotKept) {
+        files.noteNotSaved(save.GetPath(), "the refused file could not be kept aside: " + kept.reason);
+        save.SetFullFileName("");
+    }
+    return kept;
+}
 
 }  // namespace
 
@@ -40,7 +57,8 @@ CSaveDataScene::CSaveDataScene(CSceneCallBack* owner) : m_owner(owner) {
         addChild(background, 0);
     }
     m_menu = AddScreenMenu(this);
-    AddScreenButton(m_menu, "close", this, eng::menuHandler(&CSaveDataScene::OnClose), AdaptPoint({20, 300}));
+    wayout::Declare(AddScreenButton(m_menu, "close", this,
+                                    eng::menuHandler(&CSaveDataScene::OnClose), AdaptPoint({20, 300})));
     const struct {
         void (CSaveDataScene::*handler)(eng::Object*);
         float x;
@@ -93,7 +111,7 @@ void CSaveDataScene::OpenSlot(int slot) {
     std::string refused;
     if (!save.Load(&refused)) {
         if (!refused.empty()) eng::FileUtils::shared().noteRefused(save.GetPath(), refused);
-        KeepSlotBackup(save.GetPath());
+        KeepRefusedSlot(save);
     }
     save.purchase.deleted = 0;  // a slot deleted while purchases waited: the new game is made in it
     CSkillData::Instance().Update();

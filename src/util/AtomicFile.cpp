@@ -15,9 +15,12 @@
 
 namespace {
 
-// The temporary's name is the path followed by this, whose X's the system replaces.
-constexpr char kTempSuffix[] = ".XXXXXX";
-constexpr size_t kTempSuffixLength = sizeof kTempSuffix - 1;
+// The temporary's name is the path followed by the mark and six letters or digits that the system
+// chooses in place of the X's. The mark tells our temporaries from files a user keeps beside path.
+constexpr char kTempMark[] = ".~partial-";
+constexpr size_t kTempMarkLength = sizeof kTempMark - 1;
+constexpr char kTempUnique[] = "XXXXXX";
+constexpr size_t kTempUniqueLength = sizeof kTempUnique - 1;
 
 // Writes every byte, going on after interrupted or partial writes.
 bool WriteAll(int fd, const unsigned char* data, size_t size) {
@@ -51,14 +54,16 @@ void Fail(std::string* error, int code) {
     if (error && error->empty()) *error = std::strerror(code);
 }
 
-// Whether name is base followed by the temporary suffix with its X's replaced by letters or digits.
+// Whether name is base followed by the mark and six letters or digits.
 bool IsTemporaryOf(const char* name, const std::string& base) {
     const size_t length = std::strlen(name);
-    if (length != base.size() + kTempSuffixLength || base.compare(0, base.size(), name, base.size()) != 0) return false;
-    const char* tail = name + base.size();
-    if (tail[0] != '.') return false;
-    for (size_t i = 1; i < kTempSuffixLength; ++i) {
-        const char c = tail[i];
+    if (length != base.size() + kTempMarkLength + kTempUniqueLength ||
+        base.compare(0, base.size(), name, base.size()) != 0 ||
+        std::strncmp(name + base.size(), kTempMark, kTempMarkLength) != 0)
+        return false;
+    const char* unique = name + base.size() + kTempMarkLength;
+    for (size_t i = 0; i < kTempUniqueLength; ++i) {
+        const char c = unique[i];
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
     }
     return true;
@@ -72,7 +77,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
         Fail(error, ENOENT);
         return false;
     }
-    std::string temp = path + kTempSuffix;
+    std::string temp = path + kTempMark + kTempUnique;
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);  // O_CREAT | O_EXCL: never an existing name
     if (fd < 0) {
         Fail(error, errno);

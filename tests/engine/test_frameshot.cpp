@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ColorLayer.h"
 #include "engine/Director.h"
 #include "engine/Drawing.h"
@@ -210,4 +213,84 @@ TEST_F(FrameShotTest, ALongLineOfTextFitsTheBoxItWasMeasuredFor) {
     EXPECT_GT(left, 10);
     EXPECT_LT(right, 10 + width - 1);
     EXPECT_GT(right, 10 + width - 4);
+}
+
+// A turned picture loses none of its texels: every lone white texel of a dotted picture still
+// shows with at least a quarter of its light, at small and large angles.
+TEST_F(FrameShotTest, ATurnedPictureLosesNoneOfItsTexels) {
+    constexpr int kDots = 10, kSide = 3 * kDots + 1;
+    Image dots(kSide, kSide);
+    for (int j = 0; j < kDots; ++j)
+        for (int i = 0; i < kDots; ++i) dots.set(3 * i + 1, 3 * j + 1, {255, 255, 255, 255});
+    std::string why;
+    ASSERT_TRUE(dots.writePng(dir.File("dots.png"), why)) << why;
+    for (float angle : {7.0f, -12.0f, 30.0f, 45.0f}) {
+        Director::shared().reset();
+        Scene* scene = Scene::create();
+        Director::shared().runWithScene(scene);
+        Sprite* sprite = Sprite::createWithFile("dots.png");
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(240.3f, 160.6f);
+        sprite->setRotation(angle);
+        scene->addChild(sprite);
+        Step(1);
+        FrameShot shot;
+        const Image image = shot.renderRunningScene();
+        int lost = 0;
+        for (int j = 0; j < kDots; ++j)
+            for (int i = 0; i < kDots; ++i) {
+                const Point at = sprite->convertToWorldSpace({3 * i + 1.5f, kSide - (3 * j + 1.5f)});
+                int brightest = 0;
+                for (int y = static_cast<int>(320 - at.y) - 1; y <= static_cast<int>(320 - at.y) + 1; ++y)
+                    for (int x = static_cast<int>(at.x) - 1; x <= static_cast<int>(at.x) + 1; ++x)
+                        brightest = std::max<int>(brightest, image.at(x, y).g);
+                lost += brightest < 60;
+            }
+        EXPECT_EQ(lost, 0) << angle << " degrees";
+    }
+}
+
+// A turned label comes out as its text would if drawn finely: each pixel of a tilted label at 12
+// points holds about the light that the same text drawn upright four times as large gives the
+// pixel's four-by-four parts carried along the turn; resampling the upright pixels instead would
+// break the thin strokes.
+TEST_F(FrameShotTest, ATurnedLabelIsDrawnAsFinelyAsTheTextAllows) {
+    constexpr int kFine = 4;
+    Scene* scene = Scene::create();
+    Director::shared().runWithScene(scene);
+    TextLabel* fine = TextLabel::create("freeze 0 estates", "Arial", 12 * kFine);
+    fine->setPosition(240, 160);
+    fine->setColor({0, 255, 0});
+    scene->addChild(fine);
+    Step(1);
+    FrameShot shot;
+    const Image large = shot.renderRunningScene();
+    const Transform fineToScreen = fine->nodeToParent();
+    fine->removeFromParent(true);
+    TextLabel* label = TextLabel::create("freeze 0 estates", "Arial", 12);
+    label->setColor({0, 255, 0});
+    scene->addChild(label);
+    for (float angle : {4.0f, -7.0f, 15.0f, 30.0f}) {
+        label->setPosition(240.3f, 160.6f);
+        label->setRotation(angle);
+        const Image turned = shot.renderRunningScene();
+        // Each part of a pixel to the same place in the text, there to the fine label's pixel.
+        const Transform toLabel = label->nodeToWorld().inverse();
+        float light = 0, error = 0;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 480; ++x) {
+                float expected = 0;
+                for (int j = 0; j < kFine; ++j)
+                    for (int i = 0; i < kFine; ++i) {
+                        const Point local = toLabel.apply({x + (i + 0.5f) / kFine, 320 - (y + (j + 0.5f) / kFine)});
+                        const Point at = fineToScreen.apply({local.x * kFine, local.y * kFine});
+                        expected += large.at(static_cast<int>(at.x), static_cast<int>(320 - at.y)).g;
+                    }
+                expected /= kFine * kFine;
+                light += expected;
+                error += std::fabs(turned.at(x, y).g - expected);
+            }
+        ASSERT_GT(light, 0);
+        EXPECT_LT(error / light, 0.35f) << angle << " degrees";
+    }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScreenTest.h"
@@ -14,8 +15,10 @@
 #include "screens/CSaveDataMenuItem.h"
 #include "screens/CSaveDataScene.h"
 #include "screens/PlayTime.h"
+#include "screens/SlotBackup.h"
 #include "state/StorePackage.h"
 #include "support/FileText.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -131,6 +134,100 @@ TEST_F(SaveSlots, AnUnloadableSlotIsKeptAsABackupBeforeANewGame) {
     Open();
     Tap(kSlotX[2], kSlotY);
     EXPECT_FALSE(std::filesystem::exists(dir.File("Save3.dat.bak")));
+}
+
+// What stands at a slot's name and its backup names, by suffix: a file's text, or "/" for a
+// directory (holding a file of its own).
+using SlotNames = std::vector<std::pair<std::string, std::string>>;
+
+void Plant(const TempDir& dir, const SlotNames& names) {
+    for (const auto& [suffix, text] : names) {
+        const std::string path = dir.File("Save1.dat" + suffix);
+        if (text != "/") {
+            std::ofstream(path) << text;
+            continue;
+        }
+        std::filesystem::create_directory(path);
+        std::ofstream(path + "/inside") << "kept";
+    }
+}
+
+SlotNames Standing(const TempDir& dir) {
+    SlotNames names;
+    for (const char* suffix : {"", ".bak", ".bak2", ".bak3", ".bak4", ".bak5"}) {
+        const std::string path = dir.File("Save1.dat" + std::string(suffix));
+        if (std::filesystem::is_directory(path))
+            names.emplace_back(suffix, FileText(path + "/inside") == "kept" ? "/" : "/ emptied");
+        else if (std::filesystem::exists(path))
+            names.emplace_back(suffix, FileText(path));
+    }
+    return names;
+}
+
+// The backups move on up to the first free name; the oldest goes only by the move onto its name,
+// and when that cannot be done the refused file takes a name of its own after the backups.
+TEST(SlotBackup, NoBackupIsLostWhenTheRotationCannotComplete) {
+    using Outcome = KeptSlot::Outcome;
+    const struct {
+        const char* what;
+        SlotNames before;
+        Outcome outcome;
+        const char* where;
+        const char* reason;
+        SlotNames after;
+    } cases[] = {
+        {"first backup", {{"", "slot"}}, Outcome::Backup, ".bak", "", {{".bak", "slot"}}},
+        {"a gap keeps the older ones",
+         {{"", "slot"}, {".bak", "b1"}, {".bak3", "b3"}},
+         Outcome::Backup, ".bak", "",
+         {{".bak", "slot"}, {".bak2", "b1"}, {".bak3", "b3"}}},
+        {"all taken: the oldest dropped",
+         {{"", "slot"}, {".bak", "b1"}, {".bak2", "b2"}, {".bak3", "b3"}},
+         Outcome::Backup, ".bak", "",
+         {{".bak", "slot"}, {".bak2", "b1"}, {".bak3", "b2"}}},
+        {"a directory at the oldest name",
+         {{"", "slot"}, {".bak", "b1"}, {".bak2", "b2"}, {".bak3", "/"}},
+         Outcome::Aside, ".bak4", "Is a directory",
+         {{".bak", "b1"}, {".bak2", "b2"}, {".bak3", "/"}, {".bak4", "slot"}}},
+        {"a directory onto the oldest file",
+         {{"", "slot"}, {".bak", "b1"}, {".bak2", "/"}, {".bak3", "b3"}},
+         Outcome::Aside, ".bak4", "Not a directory",
+         {{".bak", "b1"}, {".bak2", "/"}, {".bak3", "b3"}, {".bak4", "slot"}}},
+        {"the first name aside taken",
+         {{"", "slot"}, {".bak", "b1"}, {".bak2", "b2"}, {".bak3", "/"}, {".bak4", "user"}},
+         Outcome::Aside, ".bak5", "Is a directory",
+         {{".bak", "b1"}, {".bak2", "b2"}, {".bak3", "/"}, {".bak4", "user"}, {".bak5", "slot"}}},
+        {"nothing at the slot", {{".bak", "b1"}}, Outcome::Nothing, nullptr, "", {{".bak", "b1"}}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        Plant(dir, c.before);
+        const KeptSlot kept = KeepSlotBackup(dir.File("Save1.dat"));
+        EXPECT_EQ(kept.outcome, c.outcome) << c.what;
+        EXPECT_EQ(kept.where, c.where ? dir.File("Save1.dat" + std::string(c.where)) : "") << c.what;
+        EXPECT_EQ(kept.reason, c.reason) << c.what;
+        EXPECT_EQ(Standing(dir), c.after) << c.what;
+    }
+}
+
+// Every name taken: the refused file stays where it is and the new game is not saved over it.
+TEST_F(SaveSlots, ARefusedSlotThatNoNameCanTakeIsNotSavedOver) {
+    Plant(dir, {{"", "not a saved game"}, {".bak", "b1"}, {".bak2", "b2"}, {".bak3", "/"}});
+    for (int n = kSlotBackups + 1; n <= kSlotBackupNames; ++n)
+        std::ofstream(dir.File("Save1.dat.bak" + std::to_string(n))) << "user";
+    const std::string slot = dir.File("Save1.dat");
+    EXPECT_EQ(KeepSlotBackup(slot).outcome, KeptSlot::Outcome::NotKept);
+    Open();
+    Tap(kSlotX[0], kSlotY);
+    Step();
+    EXPECT_EQ(Pages().back(), "map") << "the new game is played";
+    EXPECT_TRUE(FileText(slot) == "not a saved game") << "the new game was saved over it";
+    const std::vector<std::string>& notices = eng::FileUtils::shared().notices();
+    EXPECT_NE(std::find(notices.begin(), notices.end(),
+                        "not saved: " + slot + " (the refused file could not be kept aside: Is a directory)"),
+              notices.end());
+    CGStorageData::Instance().SetDirty(true);
+    EXPECT_TRUE(FileText(slot) == "not a saved game") << "a later save replaced it";
 }
 
 TEST_F(SaveSlots, DeleteAsksFirstAndOkRemovesTheFile) {

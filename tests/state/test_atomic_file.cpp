@@ -55,13 +55,16 @@ TEST(AtomicFile, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
         const uint8_t old[3] = {9, 9, 9};
         ASSERT_TRUE(WriteFileAtomic(victim, old, 3));
         const std::string path = dir.File(name);
-        for (const char* planted : {".tmp", ".XXXXXX"}) std::filesystem::create_symlink(victim, path + planted);
+        for (const char* planted : {".tmp", ".XXXXXX", ".~partial-XXXXXX"})
+            std::filesystem::create_symlink(victim, path + planted);
         const uint8_t bytes[2] = {1, 2};
         ASSERT_TRUE(WriteFileAtomic(path, bytes, 2)) << name;
         EXPECT_EQ(slotbytes::ReadFile(path), (std::vector<uint8_t>{1, 2})) << name;
         EXPECT_FALSE(std::filesystem::is_symlink(path)) << name;
         EXPECT_EQ(slotbytes::ReadFile(victim), (std::vector<uint8_t>{9, 9, 9})) << name << ": written through a link";
-        EXPECT_EQ(Names(dir), (std::vector<std::string>{name, name + ".XXXXXX", name + ".tmp"})) << name;
+        EXPECT_EQ(Names(dir),
+                  (std::vector<std::string>{name, name + ".XXXXXX", name + ".tmp", name + ".~partial-XXXXXX"}))
+            << name;
     }
 }
 
@@ -72,12 +75,14 @@ TEST(AtomicFile, SavingAKeptFileRemovesItsStaleTemporariesInTheWritableDirectory
     eng::FileUtils::shared().reset();
     eng::FileUtils::shared().setWritableDirectory(dir.path().string());
     for (const TempDir* d : {&dir, &elsewhere})
-        for (const char* name : {"options.dat.Ab12Cd", "Save1.dat.Ab12Cd"}) std::ofstream(d->File(name)) << "left";
+        for (const char* name : {"options.dat.~partial-Ab12Cd", "Save1.dat.~partial-Ab12Cd", "options.dat.Ab12Cd"})
+            std::ofstream(d->File(name)) << "left";
     const uint8_t bytes[2] = {1, 1};
     ASSERT_TRUE(SaveWritableFile(dir.File("options.dat"), bytes, 2));
     ASSERT_TRUE(SaveWritableFile(elsewhere.File("options.dat"), bytes, 2));
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"Save1.dat.Ab12Cd", "options.dat"}));
-    EXPECT_EQ(Names(elsewhere), (std::vector<std::string>{"Save1.dat.Ab12Cd", "options.dat", "options.dat.Ab12Cd"}));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"Save1.dat.~partial-Ab12Cd", "options.dat", "options.dat.Ab12Cd"}));
+    EXPECT_EQ(Names(elsewhere), (std::vector<std::string>{"Save1.dat.~partial-Ab12Cd", "options.dat",
+                                                          "options.dat.Ab12Cd", "options.dat.~partial-Ab12Cd"}));
 
     EXPECT_FALSE(SaveWritableFile(dir.File("missing/options.dat"), bytes, 2));
     EXPECT_EQ(eng::FileUtils::shared().notices(),
