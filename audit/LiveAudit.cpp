@@ -80,7 +80,7 @@ const Node* NodeOf(const T* p) {
 // Registered for the process by its owner, or the engine's own per-frame update of the actions.
 template <class T>
 bool ForProcess(const T* p) {
-    if (static_cast<const void*>(dynamic_cast<const eng::UpdateTarget*>(p)) == &eng::ActionManager::shared()) return true;
+    if (dynamic_cast<const void*>(p) == dynamic_cast<const void*>(&eng::ActionManager::shared())) return true;
     const longlived::Declaration* declared = longlived::Find(p);
     return declared && declared->forProcess;
 }
@@ -165,14 +165,12 @@ bool WayOutChangesSomething(const wayout::Exit& exit) {
 }
 
 // One step out of the running scene; empty when the game answered, else a finding.
-std::string StepOut(const eng::Scene*& keyChecked) {
+std::string StepOut() {
     const eng::Scene* running = eng::Director::shared().runningScene();
     if (AnswerBox()) return "";
     const std::vector<wayout::Exit> exits = wayout::Under(running);
     if (!exits.empty() && !exits.front().backKey) {
-        if (keyChecked != running && BackChangesSomething())
-            return "the back key changed " + NameOf(running) + ", which takes no key";
-        keyChecked = running;
+        if (BackChangesSomething()) return "the back key changed " + NameOf(running) + ", which takes no key";
         if (WayOutChangesSomething(exits.front())) return "";
     } else {
         if (BackChangesSomething()) return "";
@@ -223,12 +221,11 @@ std::string WalkToMainMenu(const Frames& frames, int steps) {
     eng::TouchDispatcher::shared().cancelAllTouches();  // the player lets go first
     if (eng::Director::shared().isPaused())
         if (eng::Application* app = eng::Application::shared()) app->willEnterForeground();
-    const eng::Scene* keyChecked = nullptr;
     for (int i = 0; i <= steps; ++i) {
         frames(kSettleFrames);
         if (Exited(from)) return "";
         if (i == steps) break;
-        if (std::string stuck = StepOut(keyChecked); !stuck.empty()) return "the game stopped answering: " + stuck;
+        if (std::string stuck = StepOut(); !stuck.empty()) return "the game stopped answering: " + stuck;
     }
     return "the game stopped answering: " + std::to_string(steps) + " steps left it on " +
            NameOf(eng::Director::shared().runningScene());
