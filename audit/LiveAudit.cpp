@@ -1,4 +1,4 @@
-#include "LiveAudit.h"
+#include "audit/LiveAudit.h"
 
 #include <cxxabi.h>
 
@@ -7,13 +7,11 @@
 #include <memory>
 #include <typeinfo>
 
-#include "battlescene/BattleScene.h"
-#include "battlescene/CBattleScene.h"
-#include "battlescene/CEnergyPool.h"
 #include "core/CBase.h"
 #include "core/CTimerMgr.h"
-#include "core/TouchHelper.h"
+#include "core/LongLived.h"
 #include "core/TimeCallback.h"
+#include "core/WayOut.h"
 #include "engine/ActionManager.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -25,9 +23,7 @@
 #include "engine/Scheduler.h"
 #include "engine/TouchDelegate.h"
 #include "engine/TouchDispatcher.h"
-#include "engine/TouchDriver.h"
-#include "rules/CSoliderData.h"
-#include "screens/CMainScene.h"
+#include "player/Finger.h"
 #include "state/CGData.h"
 #include "ui/CMessageBox.h"
 
@@ -51,7 +47,7 @@ std::string NameOf(const T* p) {
 // The scenes a registration may belong to: those on the stack (a scene below the pushed store
 // keeps its registrations while it waits to come back unchanged), the one pending this frame and
 // those it superseded (the director lets go of them at the next scene change, not inside the
-// handler that asked).
+// handler that asked; CheckSceneChangeApplied holds it to that).
 std::vector<const Node*> StageRoots() {
     const eng::Director& director = eng::Director::shared();
     std::vector<const Node*> roots;
@@ -69,40 +65,31 @@ bool OnStage(const Node* node, const std::vector<const Node*>& roots) {
     return node && std::find(roots.begin(), roots.end(), node) != roots.end();
 }
 
-// The node that shows a registered object: itself, a delegate's node (a box's panel) or a
-// battle object's sprite.
+// The node that shows a registered object: itself, a delegate's node (a box's panel), a battle
+// object's sprite, or the node its owner declared it serves.
 template <class T>
 const Node* NodeOf(const T* p) {
     if (auto* node = dynamic_cast<const Node*>(p)) return node;
     if (auto* delegate = dynamic_cast<const eng::TouchDelegate*>(p)) return delegate->touchNode();
+    if (auto* delegate = dynamic_cast<const eng::KeyDelegate*>(p)) return delegate->keyNode();
     if (auto* unit = dynamic_cast<const CBase*>(p)) return unit->GetSprite();
+    if (const longlived::Declaration* declared = longlived::Find(p)) return declared->serves.get();
     return nullptr;
 }
 
-bool BattleOnStage(const std::vector<const Node*>& roots) {
-    for (const Node* root : roots)
-        for (const Node* child : root->children())
-            if (dynamic_cast<const BattleScene*>(child)) return true;
-    return false;
+// Registered for the process by its owner, or the engine's own per-frame update of the actions.
+template <class T>
+bool ForProcess(const T* p) {
+    if (dynamic_cast<const void*>(p) == dynamic_cast<const void*>(&eng::ActionManager::shared())) return true;
+    const longlived::Declaration* declared = longlived::Find(p);
+    return declared && declared->forProcess;
 }
 
-// The process's long-lived listeners, and when each may be registered without a node on the stage:
-// the soldier tables observe the live values for the process; the action manager and the timer
-// manager are the engine's and the game's per-frame updates.
-bool LongLivedObserver(const CGDataCallBack* o) { return dynamic_cast<const CSoliderData*>(o) != nullptr; }
-bool LongLivedUpdate(const eng::UpdateTarget* t) {
-    return t == &eng::ActionManager::shared() || dynamic_cast<const CTimerMgr*>(t) != nullptr;
-}
-// The energy pool lives for the process; its timer runs only while a battle is on the stage.
-bool LongLivedTimer(const TimeCallback* t, const std::vector<const Node*>& roots) {
-    return dynamic_cast<const CEnergyPool*>(t) != nullptr && BattleOnStage(roots);
-}
-
-template <class T, class Exempt>
-void CheckEach(const std::vector<T*>& registrants, const char* kind, Exempt exempt,
-               const std::vector<const Node*>& roots, std::vector<std::string>& findings) {
+template <class T>
+void CheckEach(const std::vector<T*>& registrants, const char* kind, const std::vector<const Node*>& roots,
+               std::vector<std::string>& findings) {
     for (T* r : registrants) {
-        if (exempt(r) || OnStage(NodeOf(r), roots)) continue;
+        if (ForProcess(r) || OnStage(NodeOf(r), roots)) continue;
         findings.push_back(std::string(kind) + " " + NameOf(r) + " belongs to nothing on the stage");
     }
 }
@@ -116,6 +103,8 @@ void CheckScenes(std::vector<std::string>& findings) {
                            " on the stage or leaving it");
 }
 
+std::size_t Printed() { return eng::MessageBox::shared().entries().size(); }
+
 bool Exited(std::size_t from) {
     const auto& entries = eng::MessageBox::shared().entries();
     for (std::size_t i = from; i < entries.size(); ++i)
@@ -123,39 +112,72 @@ bool Exited(std::size_t from) {
     return false;
 }
 
-eng::Point CentreOf(const Node* node) {
-    const eng::Size size = node->contentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+// The walking player's finger.
+player::Finger& Finger() {
+    static player::Finger finger(kWalkFinger);
+    return finger;
 }
 
-void Tap(eng::Point at) {
-    eng::TouchDriver driver;
-    driver.began(kWalkFinger, at);
-    driver.ended(kWalkFinger, at);
+// The modal boxes on the stage, topmost first.
+std::vector<const Node*> BoxesOnStage() {
+    const std::vector<const Node*> roots = StageRoots();
+    eng::TouchDispatcher& touches = eng::TouchDispatcher::shared();
+    std::vector<const Node*> boxes;
+    for (eng::TouchDelegate* d : touches.delegates()) {
+        if (touches.priorityOf(d) > msgbox::kPriority) break;
+        if (OnStage(d->touchNode(), roots)) boxes.push_back(d->touchNode());
+    }
+    return boxes;
 }
 
 // Taps the first button of the topmost modal box on the stage (its panel when it has none); false
 // when no box is up.
-bool AnswerBox(const std::vector<const Node*>& roots) {
-    eng::TouchDispatcher& touches = eng::TouchDispatcher::shared();
-    for (eng::TouchDelegate* d : touches.delegates()) {
-        if (touches.priorityOf(d) > msgbox::kPriority) break;
-        const Node* box = d->touchNode();
-        if (!OnStage(box, roots)) continue;
-        const std::vector<eng::MenuItem*> items = MenuItemsUnder(box);
-        const eng::Point at = items.empty() ? CentreOf(box) : CentreOf(items.front());
-        Tap(at);
-        return true;
-    }
-    return false;
+bool AnswerBox() {
+    const std::vector<const Node*> boxes = BoxesOnStage();
+    if (boxes.empty()) return false;
+    const std::vector<eng::MenuItem*> items = MenuItemsUnder(boxes.front());
+    if (items.empty())
+        Finger().PressItem(boxes.front());
+    else
+        Finger().PressItem(items.front());
+    return true;
 }
 
-// The battle handles no key (by design): the way out is the control bar's exit button, on the
-// first cell. False when no battle runs.
-bool LeaveBattle() {
-    if (!dynamic_cast<CBattleScene*>(eng::Director::shared().runningScene())) return false;
-    Tap(TouchHelper::ScreenConvert(Globaldef::Point{0, 0}));
-    return true;
+// What an input may change at once: a scene change asked for, a command sent, a box opened.
+struct Answer {
+    bool pending = false;
+    std::size_t printed = 0;
+    std::size_t boxes = 0;
+    bool operator!=(const Answer& o) const { return pending != o.pending || printed != o.printed || boxes != o.boxes; }
+};
+Answer Now() { return {eng::Director::shared().hasPendingChange(), Printed(), BoxesOnStage().size()}; }
+
+bool BackChangesSomething() {
+    const Answer before = Now();
+    eng::KeyDispatcher::shared().keyDown(eng::KeyBack);
+    return Now() != before;
+}
+
+bool WayOutChangesSomething(const wayout::Exit& exit) {
+    const Answer before = Now();
+    Finger().PressItem(exit.item);
+    return Now() != before;
+}
+
+// One step out of the running scene; empty when the game answered, else a finding.
+std::string StepOut() {
+    const eng::Scene* running = eng::Director::shared().runningScene();
+    if (AnswerBox()) return "";
+    const std::vector<wayout::Exit> exits = wayout::Under(running);
+    if (!exits.empty() && !exits.front().backKey) {
+        if (BackChangesSomething()) return "the back key changed " + NameOf(running) + ", which takes no key";
+        if (WayOutChangesSomething(exits.front())) return "";
+    } else {
+        if (BackChangesSomething()) return "";
+        for (const wayout::Exit& exit : exits)
+            if (WayOutChangesSomething(exit)) return "";
+    }
+    return NameOf(running) + " answers neither the back key nor its way out";
 }
 
 }  // namespace
@@ -173,31 +195,39 @@ std::vector<eng::MenuItem*> MenuItemsUnder(const eng::Node* node) {
 std::vector<std::string> CheckRegistrations() {
     const std::vector<const Node*> roots = StageRoots();
     std::vector<std::string> findings;
-    auto none = [](const void*) { return false; };
-    CheckEach(eng::TouchDispatcher::shared().delegates(), "touch delegate", none, roots, findings);
-    CheckEach(eng::KeyDispatcher::shared().delegates(), "key delegate", none, roots, findings);
-    CheckEach(eng::Scheduler::shared().updateTargets(), "update", LongLivedUpdate, roots, findings);
-    CheckEach(eng::Scheduler::shared().selectorTargets(), "selector of", none, roots, findings);
-    CheckEach(eng::ActionManager::shared().targets(), "action on", none, roots, findings);
-    CheckEach(CGData::Instance().GetObservers(), "observer", LongLivedObserver, roots, findings);
-    CheckEach(CTimerMgr::Instance().GetCallbacks(), "timer of",
-              [&roots](const TimeCallback* t) { return LongLivedTimer(t, roots); }, roots, findings);
+    CheckEach(eng::TouchDispatcher::shared().delegates(), "touch delegate", roots, findings);
+    CheckEach(eng::KeyDispatcher::shared().delegates(), "key delegate", roots, findings);
+    CheckEach(eng::Scheduler::shared().updateTargets(), "update", roots, findings);
+    CheckEach(eng::Scheduler::shared().selectorTargets(), "selector of", roots, findings);
+    CheckEach(eng::ActionManager::shared().targets(), "action on", roots, findings);
+    CheckEach(CGData::Instance().GetObservers(), "observer", roots, findings);
+    CheckEach(CTimerMgr::Instance().GetCallbacks(), "timer of", roots, findings);
     CheckScenes(findings);
     return findings;
 }
 
+std::vector<std::string> CheckSceneChangeApplied() {
+    const eng::Director& director = eng::Director::shared();
+    std::vector<std::string> findings;
+    if (eng::Scene* pending = director.pendingScene())
+        findings.push_back("scene " + NameOf(pending) + " still pending after its frame");
+    for (eng::Scene* scene : director.supersededScenes())
+        findings.push_back("superseded scene " + NameOf(scene) + " kept after its frame");
+    return findings;
+}
+
 std::string WalkToMainMenu(const Frames& frames, int steps) {
-    const std::size_t from = eng::MessageBox::shared().entries().size();
+    const std::size_t from = Printed();
     eng::TouchDispatcher::shared().cancelAllTouches();  // the player lets go first
     if (eng::Director::shared().isPaused())
         if (eng::Application* app = eng::Application::shared()) app->willEnterForeground();
     for (int i = 0; i <= steps; ++i) {
         frames(kSettleFrames);
-        if (Exited(from) || dynamic_cast<CMainScene*>(eng::Director::shared().runningScene())) return "";
+        if (Exited(from)) return "";
         if (i == steps) break;
-        if (!AnswerBox(StageRoots()) && !LeaveBattle()) eng::KeyDispatcher::shared().keyDown(eng::KeyBack);
+        if (std::string stuck = StepOut(); !stuck.empty()) return "the game stopped answering: " + stuck;
     }
-    return "the game stopped answering: " + std::to_string(steps) + " backs and boxes left it on " +
+    return "the game stopped answering: " + std::to_string(steps) + " steps left it on " +
            NameOf(eng::Director::shared().runningScene());
 }
 
@@ -206,7 +236,9 @@ std::vector<std::string> CheckAll(const Frames& frames) {
     if (!findings.empty()) return findings;
     const std::string walk = WalkToMainMenu(frames);
     if (!walk.empty()) return {walk};
-    return CheckRegistrations();
+    findings = CheckRegistrations();
+    if (!findings.empty()) return findings;
+    return CheckSceneChangeApplied();
 }
 
 }  // namespace audit

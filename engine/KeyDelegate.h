@@ -3,6 +3,8 @@
 
 namespace eng {
 
+class Node;
+
 /// The back key's code.
 constexpr int KeyBack = 4;
 /// The menu key's code.
@@ -15,6 +17,8 @@ public:
     virtual ~KeyDelegate();
     /// A key was pressed; true when handled. Default: not handled.
     virtual bool onKeyDown(int keyCode);
+    /// The node whose screen this delegate answers for (itself when it is a node; null when none).
+    virtual const Node* keyNode() const;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/KeyDispatcher.h"
 
 #include "engine/KeyDelegate.h"
+#include "engine/Node.h"
 #include "engine/Ref.h"
 
 namespace eng {
@@ -30,7 +31,7 @@ bool KeyDispatcher::hasDelegate(const KeyDelegate* delegate) const { return entr
 bool KeyDispatcher::keyDown(int keyCode) {
     const auto snapshot = entries_.snapshot();
     for (const auto& e : snapshot) {
-        if (e->removed) continue;
+        if (e->removed || !takesInput(e->delegate->keyNode())) continue;
         KeepAlive keep(dynamic_cast<Object*>(e->delegate));
         if (e->delegate->onKeyDown(keyCode)) return true;
     }

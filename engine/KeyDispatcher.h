@@ -34,7 +34,8 @@ public:
     /// The number of registered delegates.
     std::size_t delegateCount() const { return entries_.size(); }
 
-    /// Asks the delegates, newest first, until one handles the key; true when one did. A delegate
+    /// Asks the delegates, newest first, until one handles the key; true when one did. Delegates
+    /// whose node is not on the running scene's tree are not asked (see takesInput). A delegate
     /// that is an engine object is kept alive until its call returns.
     bool keyDown(int keyCode);
 

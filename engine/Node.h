@@ -182,4 +182,9 @@ private:
     Color3 color_;
 };
 
+/// Whether the dispatchers hand input to a delegate shown by `node`: a node only while it runs, that
+/// is on the running scene's tree (not on a scene pending, superseded or waiting below a pushed
+/// one); a delegate that shows no node always.
+inline bool takesInput(const Node* node) { return !node || node->isRunning(); }
+
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/TouchDispatcher.h"
 
+#include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Touch.h"
 #include "engine/TouchDelegate.h"
@@ -85,7 +86,7 @@ void TouchDispatcher::dispatchBegan(const std::shared_ptr<Touch>& touch) {
     const auto snapshot = handlers_.snapshot();
     Event event;
     for (const auto& h : snapshot) {
-        if (h->removed) continue;
+        if (h->removed || !takesInput(h->delegate->touchNode())) continue;
         KeepAlive keep(dynamic_cast<Object*>(h->delegate));
         const bool claimed = h->delegate->touchBegan(touch.get(), &event);
         if (!claimed || h->removed) continue;  // a delegate gone during its own call claims nothing
@@ -100,12 +101,15 @@ void TouchDispatcher::dispatchClaimed(Phase phase, const std::shared_ptr<Touch>&
     for (const auto& h : snapshot) {
         if (h->removed || !h->claimed.count(touch->id())) continue;
         KeepAlive keep(dynamic_cast<Object*>(h->delegate));
-        if (phase == Phase::Moved) {
+        // A delegate whose node has left the running scene's tree since it claimed the touch
+        // loses it: it is told the touch is cancelled and sees no more of it.
+        const Phase shown = takesInput(h->delegate->touchNode()) ? phase : Phase::Cancelled;
+        if (shown == Phase::Moved) {
             h->delegate->touchMoved(touch.get(), &event);
             continue;
         }
         h->claimed.erase(touch->id());
-        if (phase == Phase::Ended)
+        if (shown == Phase::Ended)
             h->delegate->touchEnded(touch.get(), &event);
         else
             h->delegate->touchCancelled(touch.get(), &event);

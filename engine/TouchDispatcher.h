@@ -15,7 +15,9 @@ namespace eng {
 class Touch;
 class TouchDelegate;
 
-/// Targeted touch dispatch; owns the live touches, never the delegates. A delegate that is an
+/// Targeted touch dispatch; owns the live touches, never the delegates. A touch begins only for
+/// delegates whose node is on the running scene's tree (see takesInput); one that claimed it and
+/// has left that tree since gets its cancel instead of its move or end. A delegate that is an
 /// engine object is kept alive until each of its calls returns.
 class TouchDispatcher {
 public:

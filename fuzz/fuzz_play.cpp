@@ -40,9 +40,9 @@
 
 #include <unistd.h>
 
-#include "LiveAudit.h"
 #include "app/CSceneMgr.h"
 #include "app/NativeEntry.h"
+#include "audit/LiveAudit.h"
 #include "core/CFrameMgr.h"
 #include "core/CGOptions.h"
 #include "core/CSpeedMgr.h"
@@ -116,8 +116,10 @@ public:
         Boot();
         while (at_ < size_ && frames_ < kMaxFrames) {
             const uint8_t op = Next();
+            const int framesBefore = frames_;
             Play(op);
             Audit(audit::CheckRegistrations(), op);
+            if (frames_ != framesBefore) Audit(audit::CheckSceneChangeApplied(), op);
         }
         CheckFiles();
         Audit(audit::CheckAll([this](int n) { Frames(n, true); }), -1);

@@ -5,20 +5,17 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <cstdint>
-#include <fstream>
-#include <map>
-#include <optional>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "LiveAudit.h"
 #include "Readable.h"
 #include "app/NativeEntry.h"
+#include "audit/LiveAudit.h"
+#include "core/CGOptions.h"
 #include "core/Design.h"
 #include "datafile/TableFile.h"
 #include "datafile/TableText.h"
@@ -30,6 +27,7 @@
 #include "engine/MessageBox.h"
 #include "engine/PurchaseManager.h"
 #include "screens/FreeEdition.h"
+#include "state/CGStorageData.h"
 #include "util/Random48.h"
 #include "util/WallClock.h"
 
@@ -40,8 +38,6 @@ namespace {
 // The exit status of a run that cannot go on: a directory or file it needs cannot be used.
 constexpr int kExitUnusable = 2;
 
-// The most of a data-directory file the audit's walk keeps to put back.
-constexpr std::size_t kMaxSavedBytes = std::size_t{64} << 20;
 
 // The host's clock: a fixed start that advances with the frames run.
 struct FrameClock {
@@ -122,6 +118,20 @@ bool SomeTableReadable(const fs::path& assets, std::string& error) {
     return false;
 }
 
+// A directory path without its trailing separator.
+fs::path DirectoryOf(const fs::path& dir) { return dir.has_filename() ? dir : dir.parent_path(); }
+
+// Points the writable directory at `to`, and the open slot and the options where they stood in `from`.
+void MoveFiles(const fs::path& from, const fs::path& to) {
+    eng::FileUtils::shared().setWritableDirectory(to.string());
+    CGStorageData& slot = CGStorageData::Instance();
+    const fs::path slotPath = slot.GetPath();
+    if (!slot.GetPath().empty() && slotPath.parent_path() == from) slot.SetFullFileName((to / slotPath.filename()).c_str());
+    CGOptions& options = CGOptions::Instance();
+    const fs::path optionsPath = options.GetPath();
+    if (!options.GetPath().empty() && optionsPath.parent_path() == from) options.SetFileName(optionsPath.filename());
+}
+
 // The per-user data directory of the host.
 fs::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "td-host";
@@ -134,7 +144,8 @@ fs::path DefaultDataDir() {
 HostRunner::HostRunner(const HostOptions& options) : m_options(options), m_dt(1.0f / static_cast<float>(options.fps)) {
     eng::MessageBox::shared().setListener(
         [this](const std::string& title, const std::string& text) { OnMessage(title, text); });
-    eng::FileUtils::shared().setNoticeListener([](const std::string& notice) {
+    eng::FileUtils::shared().setNoticeListener([this](const std::string& notice) {
+        if (m_quiet) return;  // the audit's walk prints nothing
         std::fprintf(stderr, "td-host: %s\n", notice.c_str());
         std::fflush(stderr);
     });
@@ -193,15 +204,23 @@ int HostRunner::RunFrames(int frames) {
 int HostRunner::Run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
         if (m_exit) return 0;
+        const std::size_t frames = eng::Director::shared().frameCount();
         const bool met = Execute(c);
         if (m_halt) return m_halt;
         if (!met) {
             std::fprintf(stderr, "td-host: line %d: expect failed: %s\n", c.line, c.text.c_str());
             return 1;
         }
-        if (m_options.audit && !Report(audit::CheckRegistrations(), c.line)) return 3;
+        if (m_options.audit && !Report(Audit(eng::Director::shared().frameCount() != frames), c.line)) return 3;
     }
     return 0;
+}
+
+std::vector<std::string> HostRunner::Audit(bool ranFrames) {
+    std::vector<std::string> findings = audit::CheckRegistrations();
+    if (ranFrames)
+        for (std::string& f : audit::CheckSceneChangeApplied()) findings.push_back(std::move(f));
+    return findings;
 }
 
 int HostRunner::Finish() { return m_options.audit && !m_exit && !WalkOut() ? 3 : 0; }
@@ -217,25 +236,24 @@ bool HostRunner::Report(const std::vector<std::string>& findings, int line) {
 }
 
 bool HostRunner::WalkOut() {
-    // The data directory's files as the script left them, put back after the walk.
-    const fs::path data = eng::FileUtils::shared().writableDirectory();
-    // Read without notices: a file the walk removed is not missing to the player.
-    auto read = [](const fs::path& path) { return eng::FileUtils::readPrefix(path.string(), kMaxSavedBytes); };
-    std::map<fs::path, std::vector<std::uint8_t>> files;
+    // The walk plays on a copy of the data directory, so that nothing it saves reaches the script's.
+    const fs::path data = DirectoryOf(eng::FileUtils::shared().writableDirectory());
+    std::string copy = (fs::temp_directory_path() / "td-host-walk.XXXXXX").string();
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(data, ec))
-        if (auto bytes = entry.is_regular_file(ec) ? read(entry.path()) : std::nullopt)
-            files[entry.path()] = std::move(*bytes);
+    if (!mkdtemp(copy.data())) {
+        std::fprintf(stderr, "td-host: audit at the end: no copy of the data directory to walk on: %s\n",
+                     std::strerror(errno));
+        return false;
+    }
+    fs::copy(data, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    if (ec) std::fprintf(stderr, "td-host: audit at the end: the data directory copied in part: %s\n", ec.message().c_str());
+    MoveFiles(data, copy);
     m_quiet = true;
     const bool answered = Report(audit::CheckAll([this](int n) { Frames(n); }), 0);
     m_quiet = false;
-    for (const auto& entry : fs::directory_iterator(data, ec))
-        if (entry.is_regular_file(ec) && !files.count(entry.path())) fs::remove(entry.path(), ec);
-    for (const auto& [path, bytes] : files)
-        if (read(path) != bytes)
-            std::ofstream(path, std::ios::binary | std::ios::trunc)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return answered;
+    MoveFiles(copy, data);
+    fs::remove_all(copy, ec);
+    return answered && !ec;
 }
 
 void HostRunner::OnMessage(const std::string& title, const std::string& text) {

@@ -44,6 +44,8 @@ private:
     void Shot(const std::string& name);
     // Whether a line printed since the previous expect starts with the text; starts a new window.
     bool Expect(const std::string& text);
+    // The audit's findings after a command; after one that ran frames, the scene-change check too.
+    static std::vector<std::string> Audit(bool ranFrames);
     // Says each finding on stderr after the line; true when there were none.
     static bool Report(const std::vector<std::string>& findings, int line);
     // The walk out at the end of the script, silent and leaving the data directory as it was;

@@ -1,9 +1,8 @@
 #include "Script.h"
 
-#include <cstddef>
-
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <sstream>
 
 #include "engine/FileUtils.h"

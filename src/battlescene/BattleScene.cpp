@@ -17,6 +17,7 @@
 #include "core/CFrameMgr.h"
 #include "core/CSpeedMgr.h"
 #include "core/Design.h"
+#include "core/LongLived.h"
 #include "core/TouchHelper.h"
 #include "datafile/CIni.h"
 #include "engine/BatchNode.h"
@@ -89,6 +90,8 @@ void BattleScene::Init(const char* mapFile) {
     else
         OnHelpClick(nullptr, 0);
     CEnergyPool::Instance().Start();
+    // The pool lives for the process; its timer serves this battle (Uninit stops it).
+    longlived::Serving(&CEnergyPool::Instance(), this);
 }
 
 const std::string* BattleScene::DataFileName(const eng::TileMap& map) const {

@@ -5,6 +5,7 @@
 #include "battlescene/CDButton.h"
 #include "battlescene/CDragButton.h"
 #include "battlescene/CMagic.h"
+#include "core/WayOut.h"
 #include "rules/CSoliderData.h"
 #include "rules/EnabledKinds.h"
 
@@ -32,8 +33,11 @@ void BattleScene::CreateCtrlbar() {
     } buttons[kFirstKindButton] = {{"close", 1, &BattleScene::OnExitClick},   // kExitButton
                                    {"run", 2, &BattleScene::OnRunClick},      // kRunButton
                                    {"x", 2, &BattleScene::OnX1Click}};        // kSpeedButton
-    for (const auto& b : buttons)
-        m_ctrlBar.AddItem(CCtrlBar::ItemPtr(new StateButton(m_owner, b.frame, b.states, {this, b.click})));
+    for (const auto& b : buttons) {
+        auto* button = new StateButton(m_owner, b.frame, b.states, {this, b.click});
+        m_ctrlBar.AddItem(CCtrlBar::ItemPtr(button));
+        if (b.click == &BattleScene::OnExitClick) wayout::Declare(button->GetSprite(), false);  // the battle takes no key
+    }
     for (int kind : EnabledKinds::List()) {
         const Globaldef::SoliderInfo info = CSoliderData::Instance().GetSoliderInfo(kind).front();
         m_ctrlBar.AddItem(CCtrlBar::ItemPtr(new SoliderButton(m_owner, info.filename.c_str(), kDragStates, kind,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LongLived.h"
 #include "core/TimeCallback.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
@@ -11,9 +12,15 @@ CTimerMgr& CTimerMgr::Instance() {
     return mgr;
 }
 
-CTimerMgr::CTimerMgr() { eng::Scheduler::shared().scheduleUpdate(this, 1, false); }
+CTimerMgr::CTimerMgr() {
+    eng::Scheduler::shared().scheduleUpdate(this, 1, false);
+    longlived::ForProcess(this);  // the game's timers run whatever scene shows
+}
 
-CTimerMgr::~CTimerMgr() { eng::Scheduler::shared().unscheduleUpdate(this); }
+CTimerMgr::~CTimerMgr() {
+    longlived::Withdraw(this);
+    eng::Scheduler::shared().unscheduleUpdate(this);
+}
 
 void CTimerMgr::tick(float dt) {
     m_due.clear();

@@ -1,6 +1,7 @@
 #include "rules/CSoliderData.h"
 
 #include "attr/AttrLoad.h"
+#include "core/LongLived.h"
 #include "datafile/CIni.h"
 #include "rules/CItemData.h"
 #include "state/CGData.h"
@@ -103,15 +104,23 @@ CSoliderData& CSoliderData::Instance() {
 CSoliderData::CSoliderData(const char* tableName) {
     CIni table(tableName);
     Load(table);
-    CGData::Instance().Join(this);
+    JoinLiveValues();
 }
 
 CSoliderData::CSoliderData(CIni& table) {
     Load(table);
-    CGData::Instance().Join(this);
+    JoinLiveValues();
 }
 
-CSoliderData::~CSoliderData() { CGData::Instance().Leave(this); }
+CSoliderData::~CSoliderData() {
+    longlived::Withdraw(this);
+    CGData::Instance().Leave(this);
+}
+
+void CSoliderData::JoinLiveValues() {
+    CGData::Instance().Join(this);
+    longlived::ForProcess(this);  // the tables follow the skills and items whatever scene shows
+}
 
 void CSoliderData::Load(CIni& table) {
     for (int type = 0; type < Globaldef::kSoliderKinds; ++type) {

@@ -41,6 +41,8 @@ public:
     static void ReadInfo(CIni& table, const std::string& section, Levels& list);
 
 private:
+    // Joins the live values for as long as the tables live, which may outlast every scene.
+    void JoinLiveValues();
     void UpdateKind(int type);
 
     std::array<Levels, Globaldef::kSoliderKinds> m_base;

@@ -9,6 +9,7 @@
 #include "core/CFrameMgr.h"
 #include "core/Design.h"
 #include "core/TouchHelper.h"
+#include "core/WayOut.h"
 #include "engine/BatchNode.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Menu.h"
@@ -49,7 +50,7 @@ CDragScene::CDragScene(CSceneCallBack* owner) : m_owner(owner), m_batch(CFrameMg
     m_preButton = AddMenuItem("pre", this, eng::menuHandler(&CDragScene::OnPre), {272, 234}, kStates);
     m_preButton->setEnabled(false);
     m_nextButton = AddMenuItem("next", this, eng::menuHandler(&CDragScene::OnNext), {434, 234}, kStates);
-    AddMenuItem("close", this, eng::menuHandler(&CDragScene::OnClose), {20, 295}, kStates);
+    wayout::Declare(AddMenuItem("close", this, eng::menuHandler(&CDragScene::OnClose), {20, 295}, kStates));
     ShowItems();
 }
 

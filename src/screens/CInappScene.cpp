@@ -9,6 +9,7 @@
 #include "core/CFrameMgr.h"
 #include "core/Design.h"
 #include "core/TouchHelper.h"
+#include "core/WayOut.h"
 #include "engine/FileUtils.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/MenuItem.h"
@@ -19,6 +20,7 @@
 #include "screens/CLabelWithLabel.h"
 #include "screens/ScreenMenu.h"
 #include "state/CGStorageData.h"
+#include "ui/CMenuItemFrame.h"
 
 namespace {
 constexpr float kRowX = 20;    // the rows' left edge
@@ -42,7 +44,8 @@ CInappScene::CInappScene(CSceneCallBack* owner) : m_owner(owner) {
         addChild(background, 0);
     }
     m_menu = AddScreenMenu(this);
-    AddScreenButton(m_menu, "close", this, eng::menuHandler(&CInappScene::OnClose), AdaptPoint({20, 300}));
+    wayout::Declare(AddScreenButton(m_menu, "close", this,
+                                    eng::menuHandler(&CInappScene::OnClose), AdaptPoint({20, 300})));
     Init();
 }
 

@@ -7,6 +7,7 @@
 #include "core/CAudio.h"
 #include "core/CFrameMgr.h"
 #include "core/Design.h"
+#include "core/WayOut.h"
 #include "datafile/CIni.h"
 #include "datafile/CRecord.h"
 #include "datafile/CSection.h"
@@ -20,6 +21,7 @@
 #include "screens/ScreenMenu.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "ui/CMenuItemFrame.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ CMapScene::CMapScene(CSceneCallBack* owner) : m_owner(owner) {
     eng::Point at;
     GetPos(table, "close", at);
     m_menu = AddScreenMenu(this);
-    AddButton("close", &CMapScene::OnClose, at);
+    wayout::Declare(AddButton("close", &CMapScene::OnClose, at));
     for (int k = 1; k <= kSlots; ++k) {
         char section[8];
         std::snprintf(section, sizeof section, "map%d", k);

@@ -8,6 +8,7 @@
 #include "core/CAudio.h"
 #include "core/CFrameMgr.h"
 #include "core/Design.h"
+#include "core/WayOut.h"
 #include "engine/FileUtils.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Menu.h"
@@ -24,6 +25,7 @@
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "state/SlotFile.h"
+#include "ui/CMenuItemFrame.h"
 
 namespace {
 
@@ -55,7 +57,8 @@ CSaveDataScene::CSaveDataScene(CSceneCallBack* owner) : m_owner(owner) {
         addChild(background, 0);
     }
     m_menu = AddScreenMenu(this);
-    AddScreenButton(m_menu, "close", this, eng::menuHandler(&CSaveDataScene::OnClose), AdaptPoint({20, 300}));
+    wayout::Declare(AddScreenButton(m_menu, "close", this,
+                                    eng::menuHandler(&CSaveDataScene::OnClose), AdaptPoint({20, 300})));
     const struct {
         void (CSaveDataScene::*handler)(eng::Object*);
         float x;

@@ -6,6 +6,7 @@
 #include "core/Adapt.h"
 #include "core/CAudio.h"
 #include "core/Design.h"
+#include "core/WayOut.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -17,6 +18,7 @@
 #include "screens/ScreenMenu.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
+#include "ui/CMenuItemFrame.h"
 #include "ui/TextColour3.h"
 #include "util/Random48.h"
 
@@ -46,7 +48,8 @@ CSkillScene::CSkillScene(CSceneCallBack* owner) : m_owner(owner) {
         back->setPosition(kDesignCentreX, kDesignCentreY);
     }
     m_menu = AddScreenMenu(this);
-    AddScreenButton(m_menu, "close", this, eng::menuHandler(&CSkillScene::OnClose), AdaptPoint({20, 300}));
+    wayout::Declare(AddScreenButton(m_menu, "close", this,
+                                    eng::menuHandler(&CSkillScene::OnClose), AdaptPoint({20, 300})));
     m_getMore = AddScreenButton(m_menu, "getmore", this, eng::menuHandler(&CSkillScene::OnGetMore), kButtonPoint);
     m_upgrade = AddScreenButton(m_menu, "upgrade", this, eng::menuHandler(&CSkillScene::OnUpgrade), kButtonPoint);
     m_getMore->setVisible(false);
@@ -178,15 +181,9 @@ void CSkillScene::OnGetMore(eng::Object*) {
 }
 
 void CSkillScene::OnClose(eng::Object*) {
-    if (m_closing) return;
+    if (!BeginClose()) return;
     CAudio::Instance().ButtonClick();
     m_owner->OnSceneEnd(this, SCENE_MAP, 0);
-    m_closing = true;
-}
-
-void CSkillScene::onEnter() {
-    m_closing = false;
-    eng::Scene::onEnter();
 }
 
 bool CSkillScene::onKeyDown(int keyCode) {

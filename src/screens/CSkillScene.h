@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/KeyDelegate.h"
-#include "engine/Scene.h"
 #include "rules/SkillType.h"
 #include "state/CGDataCallBack.h"
+#include "ui/ClosingScene.h"
 
 namespace eng {
 class Menu;
@@ -17,7 +17,7 @@ class CSceneCallBack;
 class CSkillMenuItem;
 struct Item;
 
-class CSkillScene : public eng::Scene, public CGDataCallBack, public eng::KeyDelegate {
+class CSkillScene : public ClosingScene, public CGDataCallBack, public eng::KeyDelegate {
 public:
     // Builds the screen from the open save and joins the live game values.
     explicit CSkillScene(CSceneCallBack* owner);
@@ -36,9 +36,6 @@ public:
     void OnMoneyBagChanged(int value) override;
     // The back key acts as OnClose; other keys are not handled.
     bool onKeyDown(int keyCode) override;
-    // Entering again (the store pushed in the frame of a close has popped): that close never took
-    // effect, so the screen can close again.
-    void onEnter() override;
 
     // Builds the nine skill buttons.
     void Init();
@@ -62,7 +59,6 @@ private:
 
     CSceneCallBack* m_owner;
     eng::Menu* m_menu = nullptr;
-    bool m_closing = false;
     CSkillMenuItem* m_items[Globaldef::kSkillCount] = {};
     CSkillMenuItem* m_selected = nullptr;
     eng::TextLabel* m_description = nullptr;

@@ -3,6 +3,7 @@
 #include "core/Adapt.h"
 #include "core/CAudio.h"
 #include "core/CFrameMgr.h"
+#include "core/WayOut.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -18,6 +19,7 @@ CBaseScene::CBaseScene(CSceneCallBack* owner) : m_owner(owner) {
     addChild(m_menu, 1);
     m_menu->setPosition(0, 0);
     close->setPosition(AdaptPoint({20, 295}));
+    wayout::Declare(close);
 }
 
 CBaseScene::~CBaseScene() {
@@ -25,21 +27,10 @@ CBaseScene::~CBaseScene() {
     eng::KeyDispatcher::shared().removeDelegate(this);
 }
 
-bool CBaseScene::BeginClose() {
-    if (m_closing) return false;
-    m_closing = true;
-    return true;
-}
-
 void CBaseScene::CloseClick(eng::Object*) {
     if (!BeginClose()) return;
     CAudio::Instance().ButtonClick();
     OnClose();
-}
-
-void CBaseScene::onEnter() {
-    m_closing = false;
-    eng::Scene::onEnter();
 }
 
 bool CBaseScene::onKeyDown(int keyCode) {

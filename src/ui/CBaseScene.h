@@ -6,8 +6,8 @@
 #include "engine/Geometry.h"
 #include "engine/KeyDelegate.h"
 #include "engine/MenuItem.h"
-#include "engine/Scene.h"
 #include "engine/TouchDelegate.h"
+#include "ui/ClosingScene.h"
 
 namespace eng {
 class Menu;
@@ -17,7 +17,7 @@ class Sprite;
 class CMenuItemFrame;
 class CSceneCallBack;
 
-class CBaseScene : public eng::Scene, public eng::TouchDelegate, public eng::KeyDelegate {
+class CBaseScene : public ClosingScene, public eng::TouchDelegate, public eng::KeyDelegate {
 public:
     // A scene reporting to `owner`, with the close button in the upper-left corner.
     explicit CBaseScene(CSceneCallBack* owner);
@@ -30,9 +30,6 @@ public:
     virtual void CloseClick(eng::Object* sender);
     // The back key closes the screen like the close button, without the click; other keys are not handled.
     bool onKeyDown(int keyCode) override;
-    // Entering again (the store pushed in the frame of a close has popped): that close never took
-    // effect, so the screen can close again.
-    void onEnter() override;
 
     // A framed button on the scene's menu at `point`.
     CMenuItemFrame* AddMenuItem(const char* name, eng::Object* target, eng::MenuHandler selector,
@@ -50,14 +47,8 @@ public:
     CSceneCallBack* GetOwner() const { return m_owner; }
     // The menu holding the close button and the added buttons.
     eng::Menu* GetMenu() const { return m_menu; }
-    // Whether the screen has started closing.
-    bool IsClosing() const { return m_closing; }
 
 private:
-    // Starts the one close; false when it has already started.
-    bool BeginClose();
-
     CSceneCallBack* m_owner;
     eng::Menu* m_menu = nullptr;
-    bool m_closing = false;
 };

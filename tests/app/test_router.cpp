@@ -232,9 +232,10 @@ TEST_F(RouterTest, WorldMapWritesTheSlotAndTheStoreReturnsToIt) {
     save.SetFullFileName("");
 }
 
-// A scene asked for in a frame takes the keys at once: a second press in that frame reaches it,
-// and its own request supersedes it while its handler runs.
-TEST_F(RouterTest, TwoBackPressesInOneFrameEndOnTheSecondScenesChoice) {
+// A scene asked for in a frame takes no key before it runs: a second press in that frame reaches
+// the running scene again, which asks for nothing new (the router drops a repeated request, and a
+// closing screen closes once).
+TEST_F(RouterTest, TwoBackPressesInOneFrameReachOnlyTheRunningScene) {
     CSceneMgr& router = CSceneMgr::Instance();
     const struct {
         const char* start;
@@ -242,9 +243,9 @@ TEST_F(RouterTest, TwoBackPressesInOneFrameEndOnTheSecondScenesChoice) {
         int presses;
         std::function<bool()> landed;
     } cases[] = {
-        {"world map", SCENE_MAP, 2, [] { return Running<CMainScene>() != nullptr; }},
-        {"skill screen", SCENE_SKILL, 2, [] { return Running<CSaveDataScene>() != nullptr; }},
-        {"store pushed in that frame", SCENE_INAPP, 1, [] { return Running<CMapScene>() != nullptr; }},
+        {"world map", SCENE_MAP, 2, [] { return Running<CSaveDataScene>() != nullptr; }},
+        {"skill screen", SCENE_SKILL, 2, [] { return Running<CMapScene>() != nullptr; }},
+        {"store pushed in that frame", SCENE_INAPP, 1, [] { return Running<CSaveDataScene>() != nullptr; }},
     };
     for (const auto& c : cases) {
         router.OnSceneEnd(router.GetCurScene(), SCENE_MAP, 0);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "LiveAudit.h"
+#include "audit/LiveAudit.h"
 #include "battlescene/BattleScene.h"
 #include "battlescene/CEnergyPool.h"
 #include "core/CTimerMgr.h"

@@ -48,6 +48,7 @@ TEST_F(Scenes, SaveSlotScreenOpensOneSlotAndSendsOneCode) {
     CGStorageData::Instance().statistics.playSeconds = 77;
     CGData::Instance().SetLevel(2);
     eng::Ref<CSaveDataScene> scene = eng::Ref<CSaveDataScene>::adopt(new CSaveDataScene(&owner));
+    scene->onEnter();  // the engine hands keys to the running scene's tree only
     scene->OnExpert(nullptr);  // no file yet: a new game
     EXPECT_EQ(CGStorageData::Instance().GetPath(), dir.File("Save2.dat"));
     EXPECT_EQ(CGStorageData::Instance().statistics.playSeconds, 0);
@@ -70,6 +71,7 @@ TEST_F(Scenes, ScreensWithoutAGuardReportEveryTime) {
 
 TEST_F(Scenes, MainMenuKeysQuitAndStartLeadsToTheSlots) {
     eng::Ref<CMainScene> scene = eng::Ref<CMainScene>::adopt(new CMainScene(&owner));
+    scene->onEnter();  // the engine hands keys to the running scene's tree only
     EXPECT_FALSE(eng::KeyDispatcher::shared().keyDown(5));
     EXPECT_TRUE(eng::KeyDispatcher::shared().keyDown(4));
     scene->OnUrl(nullptr);

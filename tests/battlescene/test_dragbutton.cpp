@@ -174,7 +174,9 @@ TEST_F(DragButtonTest, DropsOnTheLastHoveredCellOnlyWhenLiftedInsideTheScreen) {
         Moved(*button, 250, 150);  // hovers (6, 4)
         Ended(*button, lift.x, lift.y);
         EXPECT_EQ(target.drops.size(), lift.dropped ? 1u : 0u) << lift.x << "," << lift.y;
-        if (lift.dropped) EXPECT_TRUE(Same(target.drops[0].cell, {6, 4})) << lift.x << "," << lift.y;
+        if (lift.dropped) {
+            EXPECT_TRUE(Same(target.drops[0].cell, {6, 4})) << lift.x << "," << lift.y;
+        }
     }
     // A hovered cell that refuses drops nothing; a cancelled drag drops nothing.
     target.refused = {6, 4};

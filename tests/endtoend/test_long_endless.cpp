@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "LiveAudit.h"
+#include "audit/LiveAudit.h"
 #include "battlemodel/CEnemy.h"
 #include "battlemodel/CWave.h"
 #include "battlescene/BattleTest.h"

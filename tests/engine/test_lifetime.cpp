@@ -196,13 +196,13 @@ TEST_F(Lifetime, ASupersededPendingSceneIsCleanedUpAndFreedAtTheFramesSceneChang
     Director::shared().replaceScene(first);
     first->release();
     Step(1, 0.1f);
-    // Two presses in one frame: the first reaches the map, the second the scene it asked for,
-    // which asks for a third; the last request wins, and the scene it superseded goes first.
+    // Two presses in one frame both reach the running map, which asks twice; the last request
+    // wins, and the scene it superseded goes first.
     KeyDispatcher::shared().keyDown(KeyBack);
     KeyDispatcher::shared().keyDown(KeyBack);
-    EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map+ asked"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map asked"}));
     Step(1, 0.1f);
-    EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map+ asked", "map+ gone", "map gone"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"map asked", "map asked", "map+ gone", "map gone"}));
     auto* running = dynamic_cast<KeyScene*>(Director::shared().runningScene());
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(KeyDispatcher::shared().delegateCount(), 1u);

@@ -1,6 +1,7 @@
 // Runs td-host on a script and collects what it printed.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -8,8 +9,19 @@
 #include <fstream>
 #include <string>
 
+#include "state/CGStorageData.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
+
+// Script lines from the launch to the world map of a new game in the first slot.
+inline constexpr char kToTheWorldMap[] =
+    "expect @analytics_page@\\tcompany\n"
+    "frames 2\n"
+    "tap 240 140         # start\n"
+    "frames 1\n"
+    "tap 80 150          # the first slot\n"
+    "frames 1\n"
+    "expect @analytics_page@\\tmap\n";
 
 struct HostRun {
     int code = -1;
@@ -45,4 +57,12 @@ inline std::string ScriptText(const std::string& name) {
 inline std::string FirstSlotPath(const TempDir& dir) {
     std::filesystem::create_directories(dir.File("data"));
     return dir.File("data") + "/Save1.dat";
+}
+
+// The first save slot as td-host left it; it must load.
+inline CGStorageData FirstSlot(const TempDir& dir) {
+    CGStorageData slot;
+    slot.SetFullFileName(FirstSlotPath(dir).c_str());
+    EXPECT_TRUE(slot.Load());
+    return slot;
 }

@@ -15,13 +15,6 @@ const char kToTheBattle[] =
     "@analytics_event@\trecord,Normal,Record=1|Battle=0|Jewel=0|EarnJewel=0|Kill=0|BuyCount=0|Playtime=0:00:00\n"
     "@analytics_page@\tmap\n@analytics_page@\tbattle\n";
 
-CGStorageData Slot(const TempDir& dir) {
-    CGStorageData slot;
-    slot.SetFullFileName(dir.File("data/Save1.dat").c_str());
-    EXPECT_TRUE(slot.Load());
-    return slot;
-}
-
 TEST(HostBattle, BattleOneAtNormalWonFromTheWorldMapStoresItsResult) {
     TempDir dir;
     const std::string script = ScriptText("battle_victory.txt");
@@ -37,7 +30,7 @@ TEST(HostBattle, BattleOneAtNormalWonFromTheWorldMapStoresItsResult) {
     EXPECT_EQ(line.substr(line.size() - 9), "|Cancel=0") << line;
     EXPECT_EQ(run.out.substr(end + 1), "@analytics_page@\tmap\n") << "the result box, then the map";
 
-    CGStorageData slot = Slot(dir);
+    CGStorageData slot = FirstSlot(dir);
     const BattleResult result = slot.battleResult.At(0);  // battle 1 at Normal
     EXPECT_GE(result.score, 43) << "43 a life left, plus the kills' score";
     EXPECT_GE(result.lifeLost, 0);
@@ -57,7 +50,7 @@ TEST(HostBattle, WhileTheResultBoxIsUpTheRewardsStatisticsAreInTheFile) {
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_EQ(run.out.find("@analytics_page@\tmap\n", run.out.find("battle,classic")), std::string::npos)
         << "the box is still up";
-    CGStorageData slot = Slot(dir);
+    CGStorageData slot = FirstSlot(dir);
     EXPECT_GT(slot.money.jewel, 0);
     EXPECT_EQ(slot.statistics.jewelEarned, slot.money.jewel);
 }
@@ -71,7 +64,7 @@ TEST(HostBattle, ACancelledBattleStoresNothingAndReturnsToTheMap) {
     EXPECT_EQ(run.out, std::string(kToTheBattle) +
                            "@analytics_page@\tmap\n"
                            "@analytics_event@\tbattle,classic,battle=1|level=0|wave=1|life=20|jewel=0|Cancel=1\n");
-    CGStorageData slot = Slot(dir);
+    CGStorageData slot = FirstSlot(dir);
     EXPECT_EQ(slot.battleResult.At(0).score, 0);
     EXPECT_EQ(slot.money.jewel, 0);
     EXPECT_EQ(slot.items[0], 0);

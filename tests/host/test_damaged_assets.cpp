@@ -17,15 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kToTheWorldMap[] =
-    "expect @analytics_page@\\tcompany\n"
-    "frames 2\n"
-    "tap 240 140         # start\n"
-    "frames 1\n"
-    "tap 80 150          # the first slot\n"
-    "frames 1\n"
-    "expect @analytics_page@\\tmap\n";
-
 // Battle 1 at Normal asked for twice from the world map; each time it goes back at once.
 const std::string kBattleRefused = std::string(kToTheWorldMap) +
                                    "tap 150 22          # classic: battle 1 at Normal\n"
@@ -84,7 +75,8 @@ TEST(HostDamagedAssets, RefusedFilesAtTheStartAreNamedWithTheReason) {
     }
 }
 
-// Before, a stage table that read as no waves was won in the first frame by a player with lives.
+// A battle whose map or stage table is refused is not played, not even as a win for a player with
+// lives: the world map comes back, and the refused file is named with the reason.
 TEST(HostDamagedAssets, ABattleWhoseFilesAreRefusedGoesBackToTheWorldMap) {
     const std::string stage = "/stage1.txt.cpt";
     const struct {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "HostRun.h"
 #include "support/FileText.h"
@@ -260,6 +261,33 @@ TEST(HostStdin, WithTheAuditEachLineGoesOnFromWhereTheLastLeftTheGame) {
     const int status = std::system(cmd.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << FileText(dir.File("err"));
     EXPECT_NE(FileText(dir.File("out")).find("@analytics_page@\tmap\n"), std::string::npos) << FileText(dir.File("out"));
+}
+
+// The audit's walk out, which passes the slot screen and the main menu again and keeps playing
+// time, leaves the data directory as a run without the audit leaves it, and tells nothing: the
+// main menu's missing picture is named once, for the script's visit.
+TEST(HostAudit, TheWalkOutLeavesTheDataDirectoryAsTheScriptLeftItAndPrintsNothing) {
+    TempDir audited, plain;
+    const std::string assets = CopyOfAssets(audited);
+    std::filesystem::remove(assets + "/background.png");
+    const std::string script = std::string(kToTheWorldMap) + "wait 3\n";
+    const HostRun run = RunHost(audited, script, "--assets " + assets);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "td-host: missing file: background.png\n");
+
+    std::ofstream(plain.File("run.txt")) << script;
+    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + plain.File("data") +
+                            " --time 1000 --assets " + assets + " " + plain.File("run.txt") + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    auto names = [](const std::string& data) {
+        std::vector<std::string> list;
+        for (const auto& entry : std::filesystem::directory_iterator(data)) list.push_back(entry.path().filename());
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    ASSERT_EQ(names(audited.File("data")), names(plain.File("data")));
+    for (const std::string& name : names(plain.File("data")))
+        EXPECT_TRUE(FileText(audited.File("data/" + name)) == FileText(plain.File("data/" + name))) << name;
 }
 
 // A typo is named and skipped and the session reads on; it still ends with 2.

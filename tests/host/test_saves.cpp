@@ -22,21 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kToTheMap[] = "expect @analytics_page@\\tcompany\nframes 2\ntap 240 140\nframes 1\ntap 80 150\nframes 1\n"
-                         "expect @analytics_page@\\tmap\n";
-
-CGStorageData Slot(const TempDir& dir) {
-    CGStorageData slot;
-    slot.SetFullFileName(FirstSlotPath(dir).c_str());
-    EXPECT_TRUE(slot.Load());
-    return slot;
-}
-
 TEST(HostSaves, TimeOnTheWorldMapReachesTheSlotBeforeTheSlotScreenLoadsIt) {
     TempDir dir;
     const HostRun run = RunHost(dir, ScriptText("slot_reopened.txt"));
     EXPECT_EQ(run.code, 0) << run.err << run.out;
-    EXPECT_EQ(Slot(dir).statistics.playSeconds, 100);
+    EXPECT_EQ(FirstSlot(dir).statistics.playSeconds, 100);
 }
 
 // Launches td-host to the world map with files cut off at 4 kB, so that it is killed while it
@@ -49,7 +39,7 @@ std::string InterruptedSave(const TempDir& dir) {
     const rlimit cut{4096, size.rlim_max}, noCore{0, core.rlim_max};
     setrlimit(RLIMIT_FSIZE, &cut);
     setrlimit(RLIMIT_CORE, &noCore);
-    const HostRun run = RunHost(dir, kToTheMap);
+    const HostRun run = RunHost(dir, kToTheWorldMap);
     setrlimit(RLIMIT_FSIZE, &size);
     setrlimit(RLIMIT_CORE, &core);
     EXPECT_NE(run.code, 0) << "killed while saving";
@@ -85,14 +75,14 @@ TEST(HostSaves, ASaveRemovesOnlyTheSlotsOwnStaleTemporaries) {
     fs::create_directory(data + "/" + mark + "FOLDER");
     ASSERT_EQ(mkfifo((data + "/" + mark + "FIFO00").c_str(), 0600), 0);
 
-    const HostRun run = RunHost(dir, kToTheMap);
+    const HostRun run = RunHost(dir, kToTheWorldMap);
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     for (const std::string& gone : {marked, mark + "ZZZZZZ"}) EXPECT_FALSE(fs::exists(data + "/" + gone)) << gone;
     for (const std::string& name : kept) EXPECT_EQ(FileText(data + "/" + name), "left") << name;
     for (const char* unique : {"LINKED", "FOLDER", "FIFO00"})
         EXPECT_NE(fs::symlink_status(data + "/" + mark + unique).type(), fs::file_type::not_found) << unique;
     EXPECT_TRUE(fs::exists(outside.File("kept")));
-    Slot(dir);  // the slot itself was written, and loads
+    FirstSlot(dir);  // the slot itself was written, and loads
 }
 
 // A slot whose counters stand at their maximum: a won battle leaves them there, and the slot screen
@@ -110,13 +100,13 @@ TEST(HostSaves, CountersAtTheirMaximumStayThere) {
 
     const HostRun run = RunHost(dir, ScriptText("battle_victory.txt"));
     ASSERT_EQ(run.code, 0) << run.err << run.out;
-    const CStatistics2 after = Slot(dir).statistics;
+    const CStatistics2 after = FirstSlot(dir).statistics;
     EXPECT_EQ(after.killed, INT32_MAX);
     EXPECT_EQ(after.spawned, INT32_MAX);
     EXPECT_EQ(after.jewelEarned, INT32_MAX);
     EXPECT_EQ(after.playSeconds, INT32_MAX);
 
-    const HostRun again = RunHost(dir, kToTheMap);
+    const HostRun again = RunHost(dir, kToTheWorldMap);
     ASSERT_EQ(again.code, 0) << again.err << again.out;
     EXPECT_NE(again.out.find("EarnJewel=2147483647|Kill=2147483647|BuyCount=2147483647|"), std::string::npos)
         << again.out;
@@ -128,7 +118,7 @@ TEST(HostSaves, ASlotThatIsADirectoryIsToldKeptAsideAndANewGameSaved) {
     const std::string path = FirstSlotPath(dir);
     fs::create_directory(path);
     std::ofstream(path + "/inside") << "kept";
-    const HostRun run = RunHost(dir, kToTheMap);
+    const HostRun run = RunHost(dir, kToTheWorldMap);
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_NE(run.err.find("td-host: refused file: " + path + " ("), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_regular_file(path));
@@ -147,7 +137,7 @@ TEST(HostSaves, ADirectoryAtTheOldestBackupNameCostsNoBackup) {
     std::ofstream(path + ".bak2") << "older";
     fs::create_directory(path + ".bak3");
     std::ofstream(path + ".bak3/inside") << "oldest";
-    const HostRun run = RunHost(dir, kToTheMap);
+    const HostRun run = RunHost(dir, kToTheWorldMap);
     ASSERT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_NE(run.err.find("td-host: kept aside: " + path + " as " + path +
                            ".bak4 (the backups could not take it: Is a directory)"),
@@ -156,9 +146,9 @@ TEST(HostSaves, ADirectoryAtTheOldestBackupNameCostsNoBackup) {
     for (const auto& [suffix, text] : {std::pair<const char*, const char*>{".bak4", "not a saved game"},
                                        {".bak", "newest"}, {".bak2", "older"}, {".bak3/inside", "oldest"}})
         EXPECT_EQ(FileText(path + suffix), text) << suffix;
-    Slot(dir);
+    FirstSlot(dir);
 
-    const HostRun again = RunHost(dir, kToTheMap);
+    const HostRun again = RunHost(dir, kToTheWorldMap);
     ASSERT_EQ(again.code, 0) << again.err << again.out;
     EXPECT_EQ(again.err.find("refused"), std::string::npos) << again.err;
     EXPECT_EQ(FileText(path + ".bak4"), "not a saved game");

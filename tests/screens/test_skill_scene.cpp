@@ -213,6 +213,7 @@ struct Owner : CSceneCallBack {
 TEST_F(SkillScreen, BackKeyTwiceReportsOneClose) {
     Owner owner;
     eng::Ref<CSkillScene> scene = eng::Ref<CSkillScene>::adopt(new CSkillScene(&owner));
+    scene->onEnter();  // the engine hands keys to the running scene's tree only
     EXPECT_TRUE(eng::KeyDispatcher::shared().keyDown(eng::KeyBack));
     EXPECT_TRUE(eng::KeyDispatcher::shared().keyDown(eng::KeyBack));
     EXPECT_FALSE(eng::KeyDispatcher::shared().keyDown(eng::KeyMenu));

@@ -153,8 +153,11 @@ TEST_F(WorldMap, ReleaseMakesTheMostCentredPictureCurrentTiesToTheLowerSlot) {
         for (float x : c.moves) path.push_back({x, kRowY});
         Drag({240, kRowY}, path);
         EXPECT_EQ(map->GetCurrentIndex(), c.index) << c.what;
-        for (int k = 1; k <= CMapScene::kSlots; ++k)
-            if (map->GetPicture(k)) EXPECT_EQ(map->GetPicture(k)->position(), map->GetSlotPosition(k)) << c.what;
+        for (int k = 1; k <= CMapScene::kSlots; ++k) {
+            if (map->GetPicture(k)) {
+                EXPECT_EQ(map->GetPicture(k)->position(), map->GetSlotPosition(k)) << c.what;
+            }
+        }
     }
     // A cancelled touch snaps back.
     map->SetMapIndex(3);
@@ -190,6 +193,7 @@ TEST_F(WorldMap, StarsAndWaveShowTheCurrentMapsResult) {
 TEST_F(WorldMap, ButtonsAndKeysSendTheirCodes) {
     CodeRecorder owner;
     eng::Ref<CMapScene> map = eng::Ref<CMapScene>::adopt(new CMapScene(&owner));
+    map->onEnter();  // the engine hands keys to the running scene's tree only
     map->OnClose(nullptr);
     map->OnShop(nullptr);
     map->OnGetMore(nullptr);
