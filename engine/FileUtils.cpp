@@ -134,6 +134,10 @@ void FileUtils::noteRefused(const std::string& name, const std::string& reason) 
     record("refused file: " + name + " (" + reason + ")");
 }
 
+void FileUtils::noteNotCredited(const std::string& path, const std::string& reason) {
+    record("not credited: " + path + " (" + reason + ")");
+}
+
 void FileUtils::noteUnread(const std::string& name, const std::string& path, const std::string& reason) {
     if (present(path))
         noteRefused(name, reason);

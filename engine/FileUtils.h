@@ -61,6 +61,9 @@ public:
     /// Records a notice for an existing file that a loader refused, with the loader's reason
     /// ("refused file: NAME (REASON)"); not subject to the missing-file switch.
     void noteRefused(const std::string& name, const std::string& reason);
+    /// Records a notice for a purchase answer that could not be credited to the file that asked
+    /// for it, with the reason ("not credited: PATH (REASON)"); not subject to the switch.
+    void noteNotCredited(const std::string& path, const std::string& reason);
     /// Notes a file that could not be read: missing when nothing is at `path`, else refused with
     /// the reason; `name` is how the notice names it.
     void noteUnread(const std::string& name, const std::string& path, const std::string& reason);

@@ -99,6 +99,12 @@ SEEDS = {
     "store_answer_after_close": TO_MAP + f"tap {MAP_GETMORE}\nframes 2\ntap item 2\ntap item 2\nkey back\nframes 2\n"
                                 f"purchase 0\npurchase 0\npurchase 0\ntap {MAP_SKILL}\nframes 2\nbackground\npurchase 0\n"
                                 "foreground\nframes 2\n",
+    # A pack asked for, its slot deleted before the answer, the answer, then the game made in that slot
+    # asks and is answered in its turn.
+    "store_answer_after_delete": TO_MAP + f"tap {MAP_GETMORE}\nframes 2\ntap 410 260\nkey back\nframes 2\nkey back\n"
+                                 f"frames 2\ntap 120 75\nwait 1\ntap {BOX_OK}\nwait 1\npurchase 0\nframes 2\n"
+                                 f"tap {SLOT1}\nframes 2\ntap {MAP_GETMORE}\nframes 2\ntap 410 220\npurchase 0\n"
+                                 "key back\nframes 2\n",
     "shop_dialogs": TO_MAP + f"tap {MAP_SHOP}\nframes 2\ntap {BAG_CELL0}\ntap {DIALOG_SECOND}\ntap {BAG_CELL0}\n"
                     f"tap {BAG_CELL0}\ntap {DIALOG_FIRST}\nframes 2\npurchase 0\nkey back\nframes 2\n"
                     f"tap {BAG_CELL0}\ntap {DIALOG_FIRST}\nframes 2\ntap {BAG_NEXT}\ntap {CLOSE}\nframes 2\n",

@@ -12,6 +12,7 @@
 #include "rules/CEventData.h"
 #include "rules/CSoliderData.h"
 #include "screens/CEquipScene.h"
+#include "screens/CInAppProxy.h"
 #include "screens/CInappScene.h"
 #include "screens/CInventoryScene.h"
 #include "screens/CMainScene.h"
@@ -47,6 +48,7 @@ void CSceneMgr::OnSceneEnd(eng::Scene* scene, int code, intptr_t) {
     SetPlayTime();
     // The time reaches the slot file before the next screen can load the slot from it.
     if (save.statistics.playSeconds != played || save.IsDirty()) save.SetDirty(true);
+    CInAppProxy::Instance().SettleOwed();
     if (IsRepeat(scene, code)) return;
     switch (code) {
         case SCENE_MAP: ShowWorldMap(); break;

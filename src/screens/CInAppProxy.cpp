@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "engine/PurchaseManager.h"
 #include "state/CGData.h"
@@ -164,18 +165,32 @@ uint32_t CInAppProxy::NextRequest() {
     return CPurchaseRequests::After(newest);
 }
 
+int CInAppProxy::Claimed(const std::string& path, const std::string& id) const {
+    return static_cast<int>(std::count_if(m_owed.begin(), m_owed.end(), [&](const Owed& owed) {
+        return !owed.refused && owed.path == path && owed.id == id;
+    }));
+}
+
 void CInAppProxy::Answer(const std::string& id, int result) {
     CGStorageData& save = CGStorageData::Instance();
-    // The oldest request of the product wherever it waits; on a tie the open save's, then the
-    // lowest-numbered slot's.
-    std::optional<uint32_t> oldest = save.purchase.requests.Oldest(id);
-    std::optional<CGStorageData> asker;
+    // The oldest request of the product wherever it waits, past those that answers still to be
+    // written took; on a tie the open save's, then the lowest-numbered slot's.
+    std::optional<uint32_t> oldest;
+    if (!save.GetPath().empty()) oldest = save.purchase.requests.Oldest(id, Claimed(save.GetPath(), id));
+    std::string asker;
     ForEachOtherSlot([&](CGStorageData& slot) {
-        const std::optional<uint32_t> seq = slot.purchase.requests.Oldest(id);
-        if (seq && (!oldest || *seq < *oldest)) oldest = seq, asker = slot;
+        const std::optional<uint32_t> seq = slot.purchase.requests.Oldest(id, Claimed(slot.GetPath(), id));
+        if (seq && (!oldest || *seq < *oldest)) oldest = seq, asker = slot.GetPath();
     });
-    if (!oldest) return;  // nothing waits for it: only reported
-    if (asker) return AnswerSlotFile(*asker, id, result);
+    if (!oldest) {
+        if (result == 0 && GetProduct(id)) KeepForRefusedSlot(id);
+        return;  // otherwise nothing waits for it: only reported
+    }
+    if (!asker.empty()) {
+        const Owed owed{asker, id, result == 0, false};
+        if (!Settle(owed)) m_owed.push_back(owed);
+        return;
+    }
     save.purchase.requests.Take(id);
     if (result == 0 && GetProduct(id))
         OnTransactionComplete(id);  // writes the credit with the answered request
@@ -183,11 +198,44 @@ void CInAppProxy::Answer(const std::string& id, int result) {
         save.SetDirty(true);
 }
 
-void CInAppProxy::AnswerSlotFile(CGStorageData& slot, const std::string& id, int result) {
-    slot.purchase.requests.Take(id);
-    const ProductInfo* product = result == 0 ? Credit(slot, id) : nullptr;
-    // A credit that is not written leaves the request waiting in the file for a later answer.
-    if (slot.SetDirty(true) && product) ShowPurchased(*product, id);
+void CInAppProxy::KeepForRefusedSlot(const std::string& id) {
+    const std::string& open = CGStorageData::Instance().GetPath();
+    for (int n = 1; n <= SlotFile::kSlots; ++n) {
+        CGStorageData slot;
+        slot.SetFileName(SlotFile::FileName(n).c_str());
+        std::string refused;
+        if (slot.GetPath() == open || slot.Load(&refused) || refused.empty()) continue;
+        eng::FileUtils::shared().noteNotCredited(slot.GetPath(), refused);
+        m_owed.push_back({slot.GetPath(), id, true, true});
+        return;
+    }
+}
+
+void CInAppProxy::SettleOwed() {
+    for (auto it = m_owed.begin(); it != m_owed.end();) it = Settle(*it) ? m_owed.erase(it) : it + 1;
+}
+
+bool CInAppProxy::Settle(const Owed& owed) {
+    CGStorageData& save = CGStorageData::Instance();
+    if (owed.path == save.GetPath()) {
+        // The slot was opened since: the open save settles it and keeps it until it is written.
+        save.purchase.requests.Take(owed.id);
+        if (owed.credit && GetProduct(owed.id))
+            OnTransactionComplete(owed.id);
+        else
+            save.SetDirty(true);
+        return true;
+    }
+    CGStorageData slot;
+    slot.SetFullFileName(owed.path.c_str());
+    if (!slot.Load()) return false;  // kept until the file reads again or the slot is opened
+    // A refused file's answer takes a request of the product only when the file, readable again,
+    // still keeps one.
+    slot.purchase.requests.Take(owed.id);
+    const ProductInfo* product = owed.credit ? Credit(slot, owed.id) : nullptr;
+    if (!slot.SetDirty(true)) return false;  // told; tried again at the next scene change
+    if (product) ShowPurchased(*product, owed.id);
+    return true;
 }
 
 const ProductInfo* CInAppProxy::Credit(CGStorageData& slot, const std::string& id) const {

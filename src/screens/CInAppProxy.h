@@ -51,8 +51,10 @@ public:
     bool Purchase(const std::string& id);
     // The platform's answer (0 success) takes the oldest waiting request of the product, in the
     // open save or in another slot's file (a request of an earlier launch or of another slot). A
-    // success against it is credited to that slot, written and shown; an answer that finds nothing
-    // waiting is only reported. Every answer is reported as "inapp,<id>,<result>".
+    // success against it is credited to that slot, written and shown; one that cannot be written
+    // yet is kept until it is (SettleOwed). A success that finds nothing waiting while a slot file
+    // is refused is told ("not credited") and kept for that slot; any other answer that finds
+    // nothing waiting is only reported. Every answer is reported as "inapp,<id>,<result>".
     void onPurchase(const char* productId, int result) override;
     // Credits a listed product to the open save, saves, tells the money-bag observers and shows
     // "<info>: PURCHASED".
@@ -63,6 +65,12 @@ public:
     void OnTransactionRestore(const std::string& id);
     // How many requests of the product wait in the open save for their answer.
     int Waiting(const std::string& id) const;
+    // Writes the answers kept for slot files that could not take them, each once its file can be
+    // written (one that is still refused waits until it reads again, or until its slot is opened
+    // with a new game); the router calls it at every scene change. Failures are told again.
+    void SettleOwed();
+    // How many answers wait to be written.
+    size_t Owing() const { return m_owed.size(); }
 
 private:
     // Counts a request of the pack in the open save and writes it; false (nothing kept) when there
@@ -80,14 +88,27 @@ private:
     static void ForEachOtherSlot(const std::function<void(CGStorageData&)>& visit);
     // The sequence number of a new request: after every request waiting in any slot.
     static uint32_t NextRequest();
+    // An answer taken for a slot file and not written to it yet.
+    struct Owed {
+        std::string path;  // the slot file
+        std::string id;    // the product
+        bool credit;       // a success to credit; else a failed answer, whose request is dropped
+        bool refused;      // the file was refused when the answer came: it took none of its requests
+    };
+
     // Takes the oldest request of the product that waits anywhere and settles it; nothing when
     // none waits.
     void Answer(const std::string& id, int result);
-    // The answer for a request that a slot file other than the open save's keeps: taken from the
-    // file, a success credited to it; written, then a success is shown.
-    void AnswerSlotFile(CGStorageData& slot, const std::string& id, int result);
+    // How many of the product's requests in the slot file at path answers kept here have taken.
+    int Claimed(const std::string& path, const std::string& id) const;
+    // Keeps a success that found no request for the first refused slot file, and tells it.
+    void KeepForRefusedSlot(const std::string& id);
+    // Takes the request from the slot (the open save when it is open now), credits a success,
+    // writes it and shows it; false when the file cannot be read or written yet.
+    bool Settle(const Owed& owed);
     // The confirmation box of a credited product.
     static void ShowPurchased(const ProductInfo& product, const std::string& id);
 
     std::vector<ProductInfo> m_products;
+    std::vector<Owed> m_owed;  // oldest first
 };

@@ -114,8 +114,12 @@ void CSaveDataMenuItem::OnDelClick(void*, int button) {
     CAudio::Instance().ButtonClick();
     const std::string path = GetWritableFilePath(m_file);
     DeleteSlotFile(path);
-    // The open save must not write the deleted slot back (pause, the router's next write).
+    // The open save must not write the deleted slot back (pause, the router's next write), nor
+    // take answers for the requests the slot file now keeps.
     CGStorageData& open = CGStorageData::Instance();
-    if (open.GetPath() == path) open.SetFullFileName("");
+    if (open.GetPath() == path) {
+        open.SetFullFileName("");
+        open.purchase.requests = CPurchaseRequests();
+    }
     FillData();
 }

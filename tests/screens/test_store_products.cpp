@@ -237,6 +237,36 @@ TEST_F(Products, ARequestThatCannotBeWrittenIsNotSent) {
     EXPECT_EQ(written.purchase.requests.Count(Pack(1)), 1) << "one request, the one sent";
 }
 
+// A success that finds no request while a slot file is refused is told and kept for that slot: it
+// waits while the file stays refused, and once the file reads again it takes the request there.
+TEST_F(Products, AnAnswerForARefusedSlotIsKeptUntilTheFileReadsAgain) {
+    CInAppProxy& proxy = CInAppProxy::Instance();
+    const std::string second = dir.File("Save2.dat");
+    std::filesystem::create_directory(second);
+    proxy.onPurchase(Pack(2).c_str(), 0);
+    const std::vector<std::string>& notices = eng::FileUtils::shared().notices();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), "not credited: " + second + " (not a regular file)");
+    EXPECT_EQ(proxy.Owing(), 1u);
+    CSceneMgr::Instance().OnSceneEnd(nullptr, 2, 0);
+    EXPECT_EQ(proxy.Owing(), 1u) << "still refused";
+    EXPECT_TRUE(Boxes().empty());
+
+    std::filesystem::remove(second);
+    CGStorageData readable;
+    readable.SetFileName("Save2.dat");
+    readable.money.jewel = 1;
+    ASSERT_TRUE(readable.purchase.requests.Add(Pack(2)));
+    ASSERT_TRUE(readable.SetDirty(true));
+    CSceneMgr::Instance().OnSceneEnd(nullptr, 2, 0);
+    EXPECT_EQ(proxy.Owing(), 0u);
+    ASSERT_TRUE(readable.Load());
+    EXPECT_EQ(readable.money.jewel, 101);
+    EXPECT_EQ(readable.purchase.requests.Count(Pack(2)), 0) << "the answer took its request";
+    EXPECT_EQ(Boxes(), (std::vector<Entry>{{Pack(2), "100 Jewels: PURCHASED"}}));
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 0);
+}
+
 TEST_F(Products, AFailedAnswerOnlyReportsItsResult) {
     CInAppProxy proxy;
     MoneyBagWatch watch;
