@@ -103,12 +103,11 @@ void CheckScenes(std::vector<std::string>& findings) {
                            " on the stage or leaving it");
 }
 
-std::size_t Printed() { return eng::MessageBox::shared().entries().size(); }
+std::size_t Printed() { return eng::MessageBox::shared().callCount(); }
 
 bool Exited(std::size_t from) {
-    const auto& entries = eng::MessageBox::shared().entries();
-    for (std::size_t i = from; i < entries.size(); ++i)
-        if (entries[i].title == "@cmd@" && entries[i].text == "exit") return true;
+    for (const eng::MessageBox::Entry& e : eng::MessageBox::shared().entriesSince(from))
+        if (e.title == "@cmd@" && e.text == "exit") return true;
     return false;
 }
 

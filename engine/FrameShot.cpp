@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
+#include "engine/TextureCache.h"
 #include "engine/TileLayer.h"
 #include "engine/Utf8.h"
 
@@ -262,8 +263,15 @@ const Image* FrameShot::picture(const std::string& fileName) {
     auto found = pictures_.find(fileName);
     if (found != pictures_.end()) return found->second.get();
     auto image = std::make_unique<Image>();
+    const std::string path = FileUtils::shared().fullPath(fileName);
     std::string why;
-    if (!image->readPng(FileUtils::shared().fullPath(fileName), why)) image.reset();
+    if (!image->readPng(path, why)) {
+        image.reset();
+        // What the texture cache already refused by its header has been told; what only the whole
+        // picture shows (a cut or damaged body) is told here, once per picture.
+        Size size;
+        if (TextureCache::readPngSize(path, size)) FileUtils::shared().noteRefused(path, why);
+    }
     const Image* kept = image.get();
     pictures_[fileName] = std::move(image);
     return kept;

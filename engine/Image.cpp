@@ -50,18 +50,18 @@ bool Image::readPng(const std::string& path, std::string& why) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        why = "cannot read " + path + ": " + image.message;
+        why = std::string("not decodable: ") + image.message;
         return false;
     }
     if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
         png_image_free(&image);
-        why = path + ": picture larger than " + std::to_string(kMaxSide) + " pixels a side";
+        why = "larger than " + std::to_string(kMaxSide) + " pixels a side";
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        why = "cannot decode " + path + ": " + image.message;
+        why = std::string("not decodable: ") + image.message;
         png_image_free(&image);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "engine/TileMap.h"
 
 #include "engine/FileUtils.h"
+#include "engine/TextureCache.h"
 #include "engine/TileLayer.h"
 #include "engine/TmxParser.h"
 
@@ -23,6 +24,9 @@ TileMap::TileMap(TileMapInfo info) : info_(std::make_shared<const TileMapInfo>(s
 TileMap* TileMap::create(const std::string& tmxFile) {
     TileMapInfo info;
     if (!loadTmxFile(FileUtils::shared().fullPath(tmxFile), info, lastFailure)) return nullptr;
+    // The tilesets' pictures are loaded with the map, so a missing or refused one is told now.
+    for (const TilesetInfo& set : info.tilesets)
+        if (!set.imageSource.empty()) TextureCache::shared().addImage(set.imageSource);
     return createWithInfo(std::move(info));
 }
 

@@ -124,6 +124,10 @@ SEEDS = {
                        "tap 460 260\nframes 40\ntap 100 140\ntap 60 140\nframes 2\ndrag 0 300 200 300 100\n"
                        "drag 1 260 20 20 300\ntap 20 20\nframes 60\ntap 305 82\nframes 60\ntap 460 260\nframes 40\n"
                        "tap 20 20\nframes 60\ntap 175 82\nframes 60\n",
+    # The exit button pressed while the first wave's preview is up: the box rises above it,
+    # "cancel" keeps the battle, the second press's "ok" leaves it.
+    "battle_exit_over_preview": TO_MAP + f"tap {MAP_CLASSIC}\nframes 60\ntap 240 160\nframes 40\ntap {BAR[0]}\n"
+                                f"frames 60\ntap {BOX_CANCEL}\nframes 40\ntap {BAR[0]}\nframes 60\ntap {BOX_OK}\nframes 60\n",
 }
 
 # A button and the back key in one frame, on every screen: the scene the button asks for is

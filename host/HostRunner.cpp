@@ -261,7 +261,7 @@ void HostRunner::OnMessage(const std::string& title, const std::string& text) {
     const std::string line = title + "\t" + OneLine(text);
     std::printf("%s\n", m_options.readable ? ReadableMessage(title, text).c_str() : line.c_str());
     std::fflush(stdout);
-    m_lines.push_back(line);
+    m_lines.Add(line);
     if (title == "@cmd@" && text == "exit") m_exit = true;
 }
 
@@ -328,11 +328,4 @@ void HostRunner::Shot(const std::string& name) {
     m_halt = kExitUnusable;
 }
 
-bool HostRunner::Expect(const std::string& text) {
-    for (size_t i = m_expectFrom; i < m_lines.size(); ++i) {
-        if (m_lines[i].compare(0, text.size(), text) != 0) continue;
-        m_expectFrom = i + 1;
-        return true;
-    }
-    return false;
-}
+bool HostRunner::Expect(const std::string& text) { return m_lines.Expect(text); }

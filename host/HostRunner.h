@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HostOptions.h"
+#include "PrintedLines.h"
 #include "Script.h"
 #include "engine/FrameShot.h"
 #include "engine/Geometry.h"
@@ -54,8 +55,7 @@ private:
 
     HostOptions m_options;
     float m_dt;
-    std::vector<std::string> m_lines;
-    size_t m_expectFrom = 0;
+    PrintedLines m_lines;
     bool m_exit = false;
     int m_halt = 0;                       // non-zero: the run stopped with this exit status
     bool m_quiet = false;                 // during the audit's walk: nothing printed, no shots

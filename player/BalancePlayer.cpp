@@ -615,17 +615,17 @@ std::vector<Outcome> PlayRounds(const std::vector<Round>& rounds, long seed) {
 std::string TableLine(const Outcome* o) {
     char line[128];
     if (!o) {
-        std::snprintf(line, sizeof line, "%-7s %-10s %-8s %-7s %-6s %-6s %s", "battle", "difficulty", "mode", "player",
-                      "waves", "lives", "stars");
+        std::snprintf(line, sizeof line, "%-7s %-10s %-8s %-7s %-6s %-6s %-6s %s", "battle", "difficulty", "mode",
+                      "player", "waves", "lives", "stars", "result");
         return line;
     }
     const Round& r = o->round;
     const bool endless = r.mode == Globaldef::BATTLEMODE_ENDLESS;
     std::string waves = std::to_string(o->waves);
     if (!endless) waves += "/" + std::to_string(o->totalWaves);
-    std::snprintf(line, sizeof line, "%-7d %-10s %-8s %-7s %-6s %-6d %d%s", r.battle, Globaldef::DifficultyName(r.level),
+    std::snprintf(line, sizeof line, "%-7d %-10s %-8s %-7s %-6s %-6d %-6d %s", r.battle, Globaldef::DifficultyName(r.level),
                   endless ? "endless" : "classic", StyleName(r.style), waves.c_str(), o->lives, o->stars,
-                  o->ended ? (o->won ? "  won" : "  lost") : "  unfinished");
+                  o->ended ? (o->won ? "won" : "lost") : "unfinished");
     return line;
 }
 

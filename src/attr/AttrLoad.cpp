@@ -1,5 +1,7 @@
 #include "attr/AttrLoad.h"
 
+#include <algorithm>
+
 #include "util/Truncate.h"
 
 namespace Globaldef {
@@ -10,5 +12,15 @@ const CRecord& RecordOrEmpty(const CRecord* record) {
 }
 
 float RecordFloat(const CRecord& record, const std::string& key) { return NarrowToFloat(record.ToDouble(key)); }
+
+int RecordInt(const CRecord& record, const std::string& key, int lo, int hi) {
+    return std::clamp(record.ToInt(key), lo, hi);
+}
+
+float RecordFloat(const CRecord& record, const std::string& key, float lo, float hi) {
+    const double v = record.ToDouble(key);
+    if (!(v >= lo)) return lo;
+    return v > hi ? hi : static_cast<float>(v);
+}
 
 }  // namespace Globaldef

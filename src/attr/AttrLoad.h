@@ -11,5 +11,9 @@ namespace Globaldef {
 const CRecord& RecordOrEmpty(const CRecord* record);
 // The key's number by text-to-double conversion, narrowed to float.
 float RecordFloat(const CRecord& record, const std::string& key);
+// The key's integer kept to lo..hi.
+int RecordInt(const CRecord& record, const std::string& key, int lo, int hi);
+// The key's number as float kept to lo..hi; a value that is not a number reads as lo.
+float RecordFloat(const CRecord& record, const std::string& key, float lo, float hi);
 
 }  // namespace Globaldef

@@ -3,6 +3,7 @@
 #include "attr/AttrLoad.h"
 #include "battledata/GroupReader.h"
 #include "battledata/ItemId.h"
+#include "core/TableBounds.h"
 #include "datafile/CIni.h"
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
@@ -41,9 +42,9 @@ void CBattleData::ReadInit(const CIni& table) {
     const CRecord& init = FirstRecord(table.GetSection("init"));
     CGData& data = CGData::Instance();
     const Item& bonus = data.GetItem();
-    m_money = m_moneyTotal = init.ToInt("money");
+    m_money = m_moneyTotal = Globaldef::RecordInt(init, "money", 0, kMaxMoney);
     data.SetMoney(bonus.init_gold.GetResult(m_money));
-    m_life = init.ToInt("life");
+    m_life = Globaldef::RecordInt(init, "life", 0, kMaxLives);
     data.SetLife(bonus.init_life.GetResult(m_life));
     data.ResetJewel();
     m_difficult = Globaldef::RecordFloat(init, "difficult");
@@ -56,8 +57,8 @@ void CBattleData::ReadReward(const CIni& table) {
     const CSection* section = table.GetSection(CombString("reward", m_difficulty + 1));
     if (!section || section->GetRecords().empty()) return;
     const std::vector<CRecord>& records = section->GetRecords();
-    m_reward.gold = records.front().ToInt("gold");
-    m_reward.jewel = records.front().ToInt("jewel");
+    m_reward.gold = Globaldef::RecordInt(records.front(), "gold", 0, kMaxRewardCount);
+    m_reward.jewel = Globaldef::RecordInt(records.front(), "jewel", 0, kMaxRewardCount);
     for (size_t i = 1; i < records.size(); ++i) {
         const int item = records[i].ToInt("item");
         const int prob = records[i].ToInt("item_prob");

@@ -57,6 +57,11 @@ public:
 
     // Whether any wave holds a group: without one there is no enemy to fight, in either mode.
     bool HasTemplate() const;
+    // Whether any group of any wave brings at least one enemy.
+    bool HasEnemy() const;
+    // Whether an enemy of some group can walk or fly on the map from one of the group's entrances
+    // to its exit: without one every wave would end as it starts, in either mode.
+    bool HasEnemyOnTheWay(const CMapLayer& map) const;
     // The wave templates in file order, already scaled for the difficulty.
     const std::vector<std::vector<GroupInfo>>& GetWaves() const { return m_waves; }
     // The item ids the battle unlocks in the shop.

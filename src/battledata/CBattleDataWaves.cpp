@@ -1,6 +1,7 @@
 #include "battledata/CBattleData.h"
 
 #include "battledata/EndlessChoice.h"
+#include "battlemodel/CMapLayer.h"
 #include "battlemodel/CWave.h"
 #include "state/CGData.h"
 #include "util/Truncate.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -37,6 +39,12 @@ int EntranceNumber(const std::vector<Entry>& entries, const Entry& entry) {
     return 0;
 }
 
+// Whether a route of at least one step joins the entrance to its exit for the fly kind.
+bool LeadsToItsExit(const CMapLayer& map, const Entry& entry, int fly) {
+    Path route;
+    return map.CalcRoad({entry.fromX, entry.fromY}, {entry.toX, entry.toY}, fly, route) && route.FirstRoad();
+}
+
 }  // namespace
 
 void CBattleData::AddEntry(std::set<int>& marks, const GroupInfo& group) const {
@@ -59,6 +67,32 @@ void CBattleData::AddEntry(std::set<int>& marks, const GroupInfo& group) const {
 
 bool CBattleData::HasTemplate() const {
     return std::any_of(m_waves.begin(), m_waves.end(), [](const std::vector<GroupInfo>& w) { return !w.empty(); });
+}
+
+bool CBattleData::HasEnemy() const {
+    return std::any_of(m_waves.begin(), m_waves.end(), [](const std::vector<GroupInfo>& wave) {
+        return std::any_of(wave.begin(), wave.end(), [](const GroupInfo& g) { return g.count > 0; });
+    });
+}
+
+bool CBattleData::HasEnemyOnTheWay(const CMapLayer& map) const {
+    const std::vector<Entry>& entries = CGData::Instance().GetEntries();
+    // A walking group takes fly-only entrances only when the map has no other.
+    const bool anyGround = std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.fly; });
+    // Each entrance is searched once for each way of crossing the map.
+    std::set<std::pair<size_t, int>> searched;
+    for (const std::vector<GroupInfo>& wave : m_waves) {
+        for (const GroupInfo& g : wave) {
+            if (g.count <= 0) continue;
+            for (size_t i = 0; i < entries.size(); ++i) {
+                const bool taken = g.entry != 0 ? static_cast<size_t>(g.entry) == i + 1
+                                                : !entries[i].fly || g.info.fly > 0 || !anyGround;
+                if (!taken || !searched.insert({i, g.info.fly}).second) continue;
+                if (LeadsToItsExit(map, entries[i], g.info.fly)) return true;
+            }
+        }
+    }
+    return false;
 }
 
 CWave* CBattleData::CreateWave(eng::Node* parent, CMapLayer* map, std::set<int>& marks) {

@@ -3,9 +3,11 @@
 #include "attr/AttrLoad.h"
 #include "battledata/CBattleData.h"
 #include "battledata/ItemId.h"
+#include "core/TableBounds.h"
 #include "datafile/CRecord.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,13 +44,11 @@ GroupInfo ReadGroup(const CRecord& record, int entryCount) {
     Globaldef::EnemyInfo& info = g.info;
     info.speed = RecordFloat(record, "speed");
     info.hp = record.ToInt("hp");
-    info.physical = record.ToInt("physical");
-    info.fire = record.ToInt("fire");
-    info.water = record.ToInt("water");
-    info.light = record.ToInt("light");
-    info.earth = record.ToInt("earth");
+    for (auto [key, defence] : {std::pair{"physical", &info.physical}, {"fire", &info.fire}, {"water", &info.water},
+                                {"light", &info.light}, {"earth", &info.earth}})
+        *defence = Globaldef::RecordInt(record, key, -kDefenceBound, kDefenceBound);
     info.heal = record.ToInt("heal");
-    info.money = record.ToInt("money");
+    info.money = Globaldef::RecordInt(record, "money", 0, kMaxMoney);
     record.ToInt("jewel", info.jewel.value, info.jewel.prob);
     info.fly = FlyKind(record.ToString("fly"));
     ReadItemDrops(record, info.items);

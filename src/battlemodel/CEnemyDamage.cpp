@@ -83,7 +83,11 @@ void CEnemy::HurtProc(int left, const Item& item) {
 void CEnemy::Kill(const Item& item) {
     CGData& data = CGData::Instance();
     CGStorageData& save = CGStorageData::Instance();
-    if (const int score = GetScore()) data.SetScore(data.GetScore() + score);
+    if (const int score = GetScore()) {
+        int total = data.GetScore();
+        AddSaturated(total, score);
+        data.SetScore(total);
+    }
     m_killItem = item;
     if (const int money = EnemyRules::KillMoney(m_info, m_killItem)) data.AddMoney(money);
     AddSaturated(save.statistics.killed, 1);

@@ -1,10 +1,15 @@
 #include "battlemodel/EnemyRules.h"
 
+#include <algorithm>
+
 #include "util/Random48.h"
+#include "util/Truncate.h"
 
 namespace EnemyRules {
 
-int StatusChance(int prob, int defence) { return (100 - defence) * prob / 100; }
+int StatusChance(int prob, int defence) {
+    return Globaldef::TruncToInt(static_cast<double>((100LL - defence) * prob / 100));
+}
 
 bool RollStatus(int prob, int defence) { return Random48::Draw() % 100 < StatusChance(prob, defence); }
 
@@ -40,13 +45,14 @@ float CurrentSpeed(const EnemySlowDown& slow, const EnemySlowDown& freeze) {
 
 int ShotDamage(const Globaldef::EnemyInfo& info, const Globaldef::SoliderInfo& level, float rate, bool& critical) {
     critical = false;
-    return static_cast<int>(static_cast<float>(info.GetDamage(level, &critical)) * rate);
+    return Globaldef::TruncToInt(static_cast<float>(info.GetDamage(level, &critical)) * rate);
 }
 
 int KillScore(const Globaldef::EnemyInfo& info) { return info.hp / 100; }
 
 int KillMoney(const Globaldef::EnemyInfo& info, const Item& killer) {
-    return static_cast<int>(killer.money.GetResult<float>(static_cast<float>(info.GetDropMoney())));
+    // A kill never takes money away, whatever the killer's bonus.
+    return std::max(0, Globaldef::TruncToInt(killer.money.GetResult<float>(static_cast<float>(info.GetDropMoney()))));
 }
 
 KillDrops RollDrops(const Globaldef::EnemyInfo& info, const Item& killer) {

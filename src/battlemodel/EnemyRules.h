@@ -33,7 +33,7 @@ float CurrentSpeed(const EnemySlowDown& slow, const EnemySlowDown& freeze);
 int ShotDamage(const Globaldef::EnemyInfo& info, const Globaldef::SoliderInfo& level, float rate, bool& critical);
 // The score of a kill: the enemy's hit points / 100.
 int KillScore(const Globaldef::EnemyInfo& info);
-// The battle money of a kill by a hit with killer, its money bonus applied.
+// The battle money of a kill by a hit with killer, its money bonus applied; never below 0.
 int KillMoney(const Globaldef::EnemyInfo& info, const Item& killer);
 // The drops of a kill by a hit with killer: the jewel roll, then the item roll.
 KillDrops RollDrops(const Globaldef::EnemyInfo& info, const Item& killer);

@@ -1,5 +1,7 @@
 #include "battlescene/BattleEnd.h"
 
+#include "util/Truncate.h"
+
 namespace BattleEnd {
 
 namespace {
@@ -30,7 +32,7 @@ bool IsPerfect(int lives, int initLife) { return lives >= initLife; }
 
 int JewelBonus(int lives, int initLife) {
     if (initLife <= 0) return kBonusBase + kBonusPerRatio;
-    return kBonusBase + static_cast<int>(static_cast<long long>(kBonusPerRatio) * lives / initLife);
+    return Globaldef::TruncToInt(static_cast<double>(kBonusBase + static_cast<long long>(kBonusPerRatio) * lives / initLife));
 }
 
 uint16_t RollDrop(const std::vector<Reward::DropItem>& drops, bool perfect) {

@@ -107,23 +107,39 @@ bool BattleScene::CreateMap(const char* mapFile) {
     if (m_unitBatch) m_mapNode->addChild(m_unitBatch.get(), kUnitBatchZ);
     const std::string* dataFile = DataFileName(*m_mapNode);
     if (!dataFile) {
-        eng::FileUtils::shared().noteMissing(name + (m_param.mode == Globaldef::BATTLEMODE_ENDLESS ? "#endless" : "#classic"));
+        eng::FileUtils& files = eng::FileUtils::shared();
+        files.noteRefused(files.fullPath(name), m_param.mode == Globaldef::BATTLEMODE_ENDLESS
+                                                    ? "no \"endless\" property"
+                                                    : "no \"classic\" or \"datafile\" property");
         return false;
     }
     const CIni table(dataFile->c_str());
     m_battleData = std::make_unique<CBattleData>(table, static_cast<Globaldef::BATTLEMODE>(m_param.mode));
-    if (!m_battleData->HasTemplate()) {
-        // A table that was not read has been noted as missing or refused already.
-        eng::FileUtils& files = eng::FileUtils::shared();
-        if (table.IsRead()) files.noteRefused(files.fullPath(*dataFile + ".cpt"), "no wave");
+    TouchHelper::SetOffset({0, 0});
+    m_mapLayer = std::make_unique<CMapLayer>(m_mapNode.get(), m_mapNode.get());
+    if (!IsPlayable(table, name, *dataFile)) {
+        m_mapLayer.reset();
         m_battleData.reset();
         return false;
     }
     addChild(m_mapNode.get(), kMapZ);
-    TouchHelper::SetOffset({0, 0});
-    m_mapLayer = std::make_unique<CMapLayer>(m_mapNode.get(), m_mapNode.get());
     CreateWeather(*m_mapNode);
     return true;
+}
+
+bool BattleScene::IsPlayable(const CIni& table, const std::string& map, const std::string& dataFile) const {
+    eng::FileUtils& files = eng::FileUtils::shared();
+    const std::string tablePath = files.fullPath(dataFile + ".cpt");
+    if (!m_battleData->HasTemplate() || !m_battleData->HasEnemy()) {
+        // A table that was not read has been noted as missing or refused already.
+        if (table.IsRead()) files.noteRefused(tablePath, m_battleData->HasTemplate() ? "no enemy in any wave" : "no wave");
+        return false;
+    }
+    if (m_battleData->HasEnemyOnTheWay(*m_mapLayer)) return true;
+    files.noteRefused(files.fullPath(map), m_mapLayer->GetMapSize().x == 0
+                                               ? "no background layer"
+                                               : "no way from an entrance of " + tablePath + " to its exit");
+    return false;
 }
 
 void BattleScene::CreateWeather(const eng::TileMap& map) {

@@ -35,6 +35,7 @@ class Touch;
 struct Entry;
 class CBattleData;
 class CBattleScene;
+class CIni;
 class CEffect;
 class CEnemy;
 class CMapLayer;
@@ -72,9 +73,12 @@ public:
     // Bars, observer, map, score 0, the help box or the first wave, the energy pool.
     void Init(const char* mapFile);
     // The tile map, its battle data, the map grid and the weather; false (nothing built past the
-    // failing step, the file noted) when the map or its battle data file's name is missing, or the
-    // battle data has no wave with an enemy group.
+    // failing step, the file noted) when the map or its battle data file's name is missing, the
+    // battle data has no wave with an enemy in it, or no enemy of it can cross the map.
     bool CreateMap(const char* mapFile);
+    // Whether an enemy of the battle data can cross the map; otherwise the file at fault is noted
+    // with the reason (a table that was not read has its own notice already).
+    bool IsPlayable(const CIni& table, const std::string& map, const std::string& dataFile) const;
     // Releases everything the battle holds; safe to run again.
     void Uninit();
     // Uninit, then Init on another map.
@@ -154,6 +158,8 @@ public:
     void DeleteSellSolider();
     // The exit button: the confirmation box.
     void OnExitClick(int state);
+    // Whether the touch lies on the control bar's exit button.
+    bool IsOnExitButton(eng::Touch* touch) const;
     // The exit box closed: "ok" (1) cancels and ends the battle.
     void OnExitDialogClick(void* box, int button);
     // Nothing.

@@ -15,6 +15,7 @@
 #include "state/CGData.h"
 #include "state/CGStorageData.h"
 #include "ui/CInfoDialog.h"
+#include "util/Saturate.h"
 
 namespace {
 
@@ -46,9 +47,11 @@ void BattleScene::OnEnd() {
 
 int BattleScene::GetScore() const {
     const CGData& data = CGData::Instance();
-    const int s = data.GetLife() * BattleEnd::kLifeScore;
-    if (s > 0 || m_param.mode == Globaldef::BATTLEMODE_ENDLESS) return s + data.GetScore();
-    return 0;
+    const long long lifeScore = static_cast<long long>(data.GetLife()) * BattleEnd::kLifeScore;
+    if (lifeScore <= 0 && m_param.mode != Globaldef::BATTLEMODE_ENDLESS) return 0;
+    int score = data.GetScore();
+    AddSaturated(score, lifeScore);
+    return score;
 }
 
 // The event text is taken before the scene hears of the end: leaving for the world map may change
@@ -64,13 +67,15 @@ void BattleScene::EndBattle() {
         const int initLife = m_battleData ? m_battleData->GetInitLife() : 0;
         SettleResult(m_param, GetScore(), lives, initLife, m_waveNumber);
         m_param.reward = m_battleData ? m_battleData->GetReward(lives) : Reward();
-        m_param.reward.jewel += CGData::Instance().GetJewel();
+        int& jewels = m_param.reward.jewel;
+        AddSaturated(jewels, CGData::Instance().GetJewel());
         m_param.reward.gold = 0;
         if (lives > 0) {
             const bool perfect = BattleEnd::IsPerfect(lives, initLife);
             m_param.reward.item = StoreDrop(BattleEnd::RollDrop(m_param.reward.drops, perfect));
-            m_param.reward.jewel += BattleEnd::JewelBonus(lives, initLife);
+            AddSaturated(jewels, BattleEnd::JewelBonus(lives, initLife));
         }
+        if (jewels < 0) jewels = 0;  // a reward never takes anything away
         CGStorageData::Instance().money.AddJewel(m_param.reward.jewel);
         if (lives > 0 && m_battleData) m_battleData->AddItemsToShop();
         type = lives > 0 ? BATTLE_VICTORY : BATTLE_DEFEAT;

@@ -6,6 +6,7 @@
 #include "battlemodel/CMapLayer.h"
 #include "battlemodel/CWave.h"
 #include "battlescene/BattleScene.h"
+#include "battlescene/CEnemyInfoDialog.h"
 #include "battlescene/CSolider.h"
 #include "battlescene/MapScroll.h"
 #include "core/TouchHelper.h"
@@ -35,6 +36,8 @@ const char kExitText[] = "Are you really want to\n quit?";
 constexpr unsigned char kExitDim = 128;
 const eng::Point kExitTextAt{150, 120};
 constexpr int kExitTextSize = 25;
+// The control bar's exit button.
+constexpr int kExitButton = 0;
 
 }  // namespace
 
@@ -140,8 +143,13 @@ void BattleScene::DeleteSellSolider() {
     }
 }
 
+bool BattleScene::IsOnExitButton(eng::Touch* touch) const {
+    return m_ctrlBar.IndexAt(TouchHelper::GetScreenTouchPoint(touch)) == kExitButton;
+}
+
 void BattleScene::OnExitClick(int) {
     Resume();
+    if (m_wavePreview) m_wavePreview->Hide();  // the box is asked above everything else
     m_exitBox.reset();
     m_exitBox.reset(new ExitBox(kExitPanel, this, BoxCallback(this, &BattleScene::OnExitDialogClick), "ok", "cancel",
                                 kExitDim));

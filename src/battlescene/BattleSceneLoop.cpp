@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "engine/TileMap.h"
 #include "state/CGData.h"
+#include "ui/CInfoDialog.h"
 
 namespace {
 
@@ -82,7 +83,12 @@ void BattleScene::CreateWave() {
     }
     CGData::Instance().SetWave(CGData::Instance().GetWave() + 1);
     m_wavePreview.reset();  // the old preview leaves the screen before the new one is built
+    // While the exit box asks, a new wave runs without a preview that would take the box's touches.
+    if (m_exitBox && m_exitBox->IsShown()) return;
     m_wavePreview = std::make_unique<WavePreview>(m_owner, BoxCallback(this, &BattleScene::OnWaveInfoClick), m_wave);
+    // The exit button answers above the preview, so a battle whose waves follow one another
+    // without pause can still be left.
+    m_wavePreview->SetPassThrough([this](eng::Touch* touch) { return IsOnExitButton(touch); });
     ShowEntryMark();
     CEnergyPool::Instance().Pause();
 }

@@ -61,14 +61,14 @@ public:
     CItem* GetItem(int index) const;
     // The item that follows the touch in progress, or null.
     CItem* GetActive() const { return m_active; }
+    // The item under a screen cell, or -1.
+    int IndexAt(const Globaldef::Point& cell) const;
 
 private:
     // The cell of item `index`.
     Globaldef::Point CellOf(int index) const;
     // Puts every item from `first` on its cell.
     void Layout(int first);
-    // The item under a screen cell, or -1.
-    int IndexAt(const Globaldef::Point& cell) const;
     // Passes the end or cancel of the taken touch to its item, then forgets it.
     void Finish(eng::Touch* touch, eng::Event* event, void (CItem::*phase)(eng::Touch*, eng::Event*));
 

@@ -2,7 +2,9 @@
 // Any tap closes it; the battle loop removes it once its timer reaches the hold time.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "battlemodel/CWave.h"
 #include "battlescene/CTapMessageBox.h"
@@ -36,6 +38,13 @@ public:
 
     // Taking itself off the screen ends the hold.
     void OnHide() override { m_timer = kPreviewHold; }
+    // Touches for which `pass` answers true are left to the handlers below the preview.
+    void SetPassThrough(std::function<bool(eng::Touch*)> pass) { m_pass = std::move(pass); }
+    // Claims every touch as a tap box does, but those it lets through.
+    bool touchBegan(eng::Touch* touch, eng::Event* event) override {
+        if (m_pass && m_pass(touch)) return false;
+        return CTapMessageBox<Callback>::touchBegan(touch, event);
+    }
 
     using CMessageBox<Callback>::GetLabels;
     const CWave* GetWave() const { return m_wave; }
@@ -61,4 +70,5 @@ private:
     const CWave* m_wave;
     eng::Sprite* m_sprites[preview::kGroupsShown] = {};
     float m_timer = 0;
+    std::function<bool(eng::Touch*)> m_pass;
 };

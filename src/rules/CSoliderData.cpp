@@ -1,7 +1,9 @@
 #include "rules/CSoliderData.h"
 
 #include "attr/AttrLoad.h"
+#include "core/Design.h"
 #include "core/LongLived.h"
+#include "core/TableBounds.h"
 #include "datafile/CIni.h"
 #include "rules/CItemData.h"
 #include "state/CGData.h"
@@ -15,24 +17,27 @@ namespace {
 
 const char* const kSections[Globaldef::kSoliderKinds] = {"gun", "tank", "tower", "ml"};
 
+// Every number of a level is kept to the game's bounds (core/TableBounds.h) as it is read.
 SoliderInfo ReadLevel(const CRecord& r) {
+    using Globaldef::RecordFloat;
+    using Globaldef::RecordInt;
     SoliderInfo s;
     s.name = r.ToString("name");
     s.filename = r.ToString("filename");
     s.animation = r.ToString("animation");
     s.effect = r.ToString("effect");
     s.effect_type = Globaldef::EffectTypeFromName(r.ToString("effect_type"));
-    s.speed = Globaldef::RecordFloat(r, "speed");
+    s.speed = RecordFloat(r, "speed", 0.0f, kMaxShotsPerSecond);
     s.can_attack_fly = r.ToString("can_attack_fly") != "false";
-    s.range = Globaldef::RecordFloat(r, "range");
-    s.physical = r.ToInt("physical");
-    s.fire = r.ToInt("fire");
-    s.water = r.ToInt("water");
-    s.air = r.ToInt("air");
-    s.earth = r.ToInt("earth");
-    s.critical = r.ToInt("critical");
-    s.price = r.ToInt("price");
-    s.sell_price = r.ToInt("sell_price");
+    s.range = RecordFloat(r, "range", 0.0f, static_cast<float>(kMaxMapSide));
+    s.physical = RecordInt(r, "physical", 0, kMaxShotDamage);
+    s.fire = RecordInt(r, "fire", 0, kMaxShotDamage);
+    s.water = RecordInt(r, "water", 0, kMaxShotDamage);
+    s.air = RecordInt(r, "air", 0, kMaxShotDamage);
+    s.earth = RecordInt(r, "earth", 0, kMaxShotDamage);
+    s.critical = RecordInt(r, "critical", 0, kMaxPercent);
+    s.price = RecordInt(r, "price", 0, kMaxMoney);
+    s.sell_price = RecordInt(r, "sell_price", 0, kMaxMoney);
     s.maxlevel = r.ToInt("maxlevel");
     s.item = r.ToInt("item");
     s.xp = r.ToInt("xp");

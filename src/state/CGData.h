@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "attr/Item.h"
+#include "core/TableBounds.h"
 #include "state/CGDataCallBack.h"
 #include "state/Entry.h"
 #include "state/MapData.h"
@@ -41,12 +42,12 @@ public:
     }
     // Money clamped to 0..65535; OnMoneyChanged with the money as a float.
     void SetMoney(int v) {
-        m_money = Clamp(v, 0, 65535);
+        m_money = Clamp(v, 0, kMaxMoney);
         Notify([this](CGDataCallBack* o) { o->OnMoneyChanged(static_cast<float>(m_money)); });
     }
     // Adds d to the money as SetMoney; 0 does nothing at all.
     void AddMoney(int d) {
-        if (d != 0) SetMoney(Clamp(static_cast<long long>(m_money) + d, 0, 65535));
+        if (d != 0) SetMoney(Clamp(static_cast<long long>(m_money) + d, 0, kMaxMoney));
     }
     // Jewels collected in the battle, clamped to 0..200; OnJewelChanged.
     void AddJewel(int n) {

@@ -1,7 +1,11 @@
 #include "ui/CHp.h"
 
+#include <algorithm>
+
 #include "engine/FollowNode.h"
 #include "engine/Sprite.h"
+#include "util/Saturate.h"
+#include "util/Truncate.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ CHp::CHp(eng::Node* parent, eng::Node* target, const eng::Point& offset, int hp,
 CHp::~CHp() { m_bar->removeFromParent(true); }
 
 int CHp::Hurt(int damage) {
-    m_hp -= damage;
+    AddSaturated(m_hp, -static_cast<long long>(damage));
     if (m_hp < 0) m_hp = 0;
     Update();
     return m_hp;
@@ -44,10 +48,10 @@ void CHp::Heal(float seconds) {
     }
     float gained = m_regen * seconds * m_max;
     m_healRemainder = static_cast<float>(m_healRemainder + gained / 10000.0);
-    int whole = static_cast<int>(m_healRemainder);
+    const int whole = Globaldef::TruncToInt(m_healRemainder);
     if (whole <= 0) return;
-    m_healRemainder -= whole;
-    m_hp = m_hp + whole > m_max ? m_max : m_hp + whole;
+    m_healRemainder -= static_cast<float>(whole);
+    m_hp = static_cast<int>(std::min(static_cast<long long>(m_hp) + whole, static_cast<long long>(m_max)));
     Update();
 }
 

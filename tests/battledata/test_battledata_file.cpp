@@ -208,3 +208,32 @@ TEST_F(BattleDataTest, DropRollPerTenOrTwentyThousand) {
     Script({0});
     EXPECT_FALSE(never.Hit(true));
 }
+
+// Numbers the game adds and multiplies are kept to its own bounds where the table is read: the
+// purse's 0..65535 for money, 0..65535 lives, a reward of 0..65535 gold and jewels, defences within
+// ±65535; ordinary values stay as written.
+TEST_F(BattleDataTest, TableNumbersAreKeptToTheGamesBounds) {
+    const struct {
+        const char* value;
+        int money, life, reward, defence;
+    } cases[] = {{"300", 300, 300, 300, 300},
+                 {"2147483647", 65535, 65535, 65535, 65535},
+                 {"-100", 0, 0, 0, -100},
+                 {"-2147483648", 0, 0, 0, -65535}};
+    for (const auto& c : cases) {
+        const std::string v = c.value;
+        auto data = Make("init{\nmoney=" + v + ",life=" + v + "\n}\nreward1{\ngold=" + v + ",jewel=" + v +
+                         "\n}\nwave1{\nname=a,count=1,money=" + v + ",physical=" + v + ",fire=" + v + ",water=" + v +
+                         ",light=" + v + ",earth=" + v + "\n}\n");
+        EXPECT_EQ(data->GetInitMoney(), c.money) << v;
+        EXPECT_EQ(CGData::Instance().GetMoney(), c.money) << v;
+        EXPECT_EQ(data->GetInitLife(), c.life) << v;
+        EXPECT_EQ(CGData::Instance().GetLife(), c.life) << v;
+        EXPECT_EQ(data->GetReward(1).gold, c.reward) << v;
+        EXPECT_EQ(data->GetReward(1).jewel, c.reward) << v;
+        const Globaldef::EnemyInfo& info = data->GetWaves()[0][0].info;
+        EXPECT_EQ(info.money, c.money) << v;
+        for (int defence : {info.physical, info.fire, info.water, info.light, info.earth})
+            EXPECT_EQ(defence, std::min(c.defence, 100)) << v;  // the level's scaling caps defences at 100
+    }
+}

@@ -131,7 +131,7 @@ TEST_F(BattleDataTest, EndlessGroupsSeeTheMoneyOfEarlierGroups) {
 
 TEST_F(BattleDataTest, EndlessHitPointsAndMoneyStayInRange) {
     auto data = Make("init{\nmoney=2000000000\n}\n"
-                     "wave1{\nname=a,cost=1000,count=2000000000,money=2000000000\nname=b,cost=0,count=1\n}\n",
+                     "wave1{\nname=a,cost=100000000,count=2000000000,money=2000000000\nname=b,cost=0,count=1\n}\n",
                      Globaldef::BATTLEMODE_ENDLESS);
     std::set<int> marks;
     auto wave = Next(*data, marks);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "BattleFixture.h"
@@ -101,6 +102,19 @@ TEST_F(Damage, SmallEnemiesAndPoorKillsSendNoNotice) {
     ScriptedRandom more{99};
     rich->Hurt(gun.get(), Gun(100), 1.0f);
     EXPECT_EQ(CGData::Instance().GetMoney(), 65535);
+}
+
+// The kills of the largest enemies an endless wave makes keep the score at the int range's end.
+TEST_F(Damage, TheScoreOfKillsStopsAtTheLargestInt) {
+    CGData::Instance().SetScore(INT_MAX - 5);
+    for (int k = 0; k < 2; ++k) {
+        auto e = Target(Walker(INT_MAX));
+        ScriptedRandom draws{99};
+        e->Hurt(gun.get(), Gun(INT_MAX), 1.0f);
+        ASSERT_EQ(e->GetHp(), 0);
+        EXPECT_EQ(CGData::Instance().GetScore(), INT_MAX) << k;
+    }
+    EXPECT_EQ(notices.scores, (std::vector<int>{INT_MAX - 5, INT_MAX, INT_MAX}));
 }
 
 TEST_F(Damage, AProjectileKillPaysOnArrivalAndLaterOnesNothing) {

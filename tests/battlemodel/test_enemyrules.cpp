@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "battlemodel/EnemyRules.h"
 #include "rules/ScriptedRandom.h"
 
@@ -102,4 +104,19 @@ TEST(EnemyRules, KillRewards) {
     const auto p = EnemyRules::RollDrops(poor, half);
     EXPECT_EQ(p.jewels, 0);
     EXPECT_EQ(p.itemId, 0);
+}
+
+// Kill money scaled by the level and a killer's bonus, and chances of the largest numbers, stay in
+// the int range instead of converting out of it; a kill's money is never negative.
+TEST(EnemyRules, RewardsAndChancesOfTheLargestNumbersSaturate) {
+    Globaldef::EnemyInfo e = Enemy(1.0f, 100);
+    e.money = INT_MAX;
+    Item killer;
+    EXPECT_EQ(EnemyRules::KillMoney(e, killer), INT_MAX);
+    killer.money = Unit(0, -200);
+    EXPECT_EQ(EnemyRules::KillMoney(e, killer), 0) << "a kill never takes money away";
+    killer.money = Unit(0, 1e30f);
+    EXPECT_EQ(EnemyRules::KillMoney(e, killer), INT_MAX);
+    EXPECT_EQ(EnemyRules::StatusChance(INT_MAX, INT_MIN), INT_MAX);
+    EXPECT_EQ(EnemyRules::StatusChance(INT_MAX, 100), 0);
 }

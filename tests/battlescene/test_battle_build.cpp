@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "BattleTest.h"
 #include "battledata/CBattleData.h"
@@ -10,6 +13,7 @@
 #include "battlescene/CTapMessageBox.h"
 #include "engine/BatchNode.h"
 #include "engine/FileUtils.h"
+#include "engine/MessageBox.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/TileMap.h"
 #include "screens/CMapScene.h"
@@ -89,10 +93,10 @@ TEST_F(BattleTest, TheBattleDataFileComesFromTheModesProperty) {
         const char* used;  // null: the map is not played in that mode
     } cases[] = {
         {R"(<property name="datafile" value="stage2.txt"/>)", 0, "stage2.txt"},
-        {R"(<property name="classic" value="stage3.txt"/><property name="datafile" value="stage2.txt"/>)", 0,
-         "stage3.txt"},
+        {R"(<property name="classic" value="stage1.txt"/><property name="datafile" value="stage2.txt"/>)", 0,
+         "stage1.txt"},
         {R"(<property name="datafile" value="stage2.txt"/>)", 1, nullptr},
-        {R"(<property name="endless" value="stage4.txt"/>)", 1, "stage4.txt"},
+        {R"(<property name="endless" value="stage1.txt"/>)", 1, "stage1.txt"},
         {R"(<property name="endless" value="stage4.txt"/>)", 0, nullptr},
     };
     int n = 0;
@@ -208,6 +212,70 @@ TEST_F(BattleTest, BattleDataWithoutAnEnemyGroupIsNotPlayedInEitherMode) {
     }
 }
 
+// A battle in which no enemy could ever walk is refused as one without waves is, in both modes:
+// groups that bring no enemy, a map without the layer that gives it its cells, entrances that no
+// way joins to their exits. The file and the reason are told; nothing is played, paid or stored.
+TEST_F(BattleTest, ABattleInWhichNoEnemyCanWalkIsNotPlayedInEitherMode) {
+    CGStorageData& save = CGStorageData::Instance();
+    const std::string map2 = FileText(std::string(TD_TEST_ASSET_DIR) + "/level2.tmx");
+    // Battle 2's map naming `data` for both modes, without its background layer when `bare`.
+    auto writeMap = [&](const std::string& name, const std::string& data, bool bare) {
+        std::string map = map2;
+        const size_t from = map.find("<properties>"), to = map.find("</properties>");
+        map.replace(from, to - from, "<properties><property name=\"datafile\" value=\"" + data +
+                                         "\"/><property name=\"endless\" value=\"" + data + "\"/>");
+        if (bare) {
+            const size_t layer = map.find("<layer name=\"background\"");
+            map.erase(layer, map.find("</layer>", layer) + 8 - layer);
+        }
+        const std::string path = dir.File(name);
+        std::ofstream(path) << map;
+        return path;
+    };
+    const std::string walkers = Wave(1, 3) + Wave(2, 2);
+    const std::string none = SmallBattle("none.txt", 20, Wave(1, 0) + Wave(2, 0));
+    const std::string road = SmallBattle("road.txt", 20, walkers);
+    const std::string nowhere =
+        WriteBattleData("nowhere.txt", "init {\nmoney=100,life=20\n}\nentry {\nfrom=0|6,to=0|6\nfrom=40|1,to=11|1\n}\n" +
+                                           walkers + "wave3 {\nname=bat,count=2,fly=true,hp=10\n}\n");
+    const std::string noneMap = writeMap("none.tmx", none, false), bareMap = writeMap("bare.tmx", road, true),
+                      nowhereMap = writeMap("nowhere.tmx", nowhere, false);
+    const struct {
+        const char* what;
+        std::string map, told;
+    } cases[] = {
+        {"waves of no enemy", noneMap, "refused file: " + none + ".cpt (no enemy in any wave)"},
+        {"a map without its background layer", bareMap, "refused file: " + bareMap + " (no background layer)"},
+        {"entrances that lead nowhere", nowhereMap,
+         "refused file: " + nowhereMap + " (no way from an entrance of " + nowhere + ".cpt to its exit)"},
+    };
+    for (const auto& c : cases) {
+        for (int mode : {0, 1}) {
+            if (Layer()) Layer()->Uninit();
+            Enter(2, 1, mode);
+            eng::FileUtils::shared().clearNotices();
+            eng::MessageBox::shared().reset();
+            const int jewels = save.money.jewel;
+            Layer()->ChangeMap(c.map.c_str());
+            EXPECT_EQ(Layer()->GetBattleData(), nullptr) << c.what << " " << mode;
+            EXPECT_EQ(Layer()->GetWave(), nullptr) << c.what << " " << mode;
+            EXPECT_EQ(eng::FileUtils::shared().notices(), (std::vector<std::string>{c.told})) << c.what << " " << mode;
+            Step(2);
+            EXPECT_NE(dynamic_cast<CMapScene*>(eng::Director::shared().runningScene()), nullptr) << c.what << " " << mode;
+            EXPECT_TRUE(Sent("@analytics_event@").empty()) << c.what << " " << mode << ": no battle was played";
+            EXPECT_EQ(save.money.jewel, jewels) << c.what << " " << mode;
+            EXPECT_EQ(save.battleResult.At(4).score, 0) << c.what << " " << mode << ": battle 2 at Nightmare stays open";
+        }
+    }
+    // The same files with one way open are played: a flying group over a map whose roads are closed.
+    const std::string flyer = WriteBattleData("flyer.txt", "init {\nmoney=100,life=20\n}\nentry {\nfrom=0|6,to=11|1,fly=true\n}\n"
+                                                           "wave1 {\nname=bat,count=2,fly=direct,hp=10\n}\n");
+    if (Layer()) Layer()->Uninit();
+    Enter(2, 1, 0);
+    Layer()->ChangeMap(writeMap("flyer.tmx", flyer, false).c_str());
+    EXPECT_NE(Layer()->GetBattleData(), nullptr);
+}
+
 TEST_F(BattleTest, AMapWithoutTheModesPropertyIsNotPlayed) {
     ASSERT_NE(Enter(2), nullptr);
     Layer()->Uninit();
@@ -216,10 +284,15 @@ TEST_F(BattleTest, AMapWithoutTheModesPropertyIsNotPlayed) {
     Layer()->ChangeMap(map.c_str());
     EXPECT_EQ(Layer()->GetBattleData(), nullptr);
     EXPECT_TRUE(ChildrenOf<eng::SnowEmitter>(Scene()).empty());
-    ASSERT_EQ(eng::FileUtils::shared().notices().size(), 1u);
-    EXPECT_NE(eng::FileUtils::shared().notices()[0].find("bare.tmx"), std::string::npos);
+    EXPECT_EQ(eng::FileUtils::shared().notices(),
+              (std::vector<std::string>{"refused file: " + map + " (no \"classic\" or \"datafile\" property)"}));
     Step(2);
     EXPECT_NE(dynamic_cast<CMapScene*>(eng::Director::shared().runningScene()), nullptr);
+    Enter(2, 1, 1);
+    eng::FileUtils::shared().clearNotices();
+    Layer()->ChangeMap(map.c_str());
+    EXPECT_EQ(eng::FileUtils::shared().notices(),
+              (std::vector<std::string>{"refused file: " + map + " (no \"endless\" property)"}));
 }
 
 TEST_F(BattleTest, UninitTwiceAndThenTheDestructor) {

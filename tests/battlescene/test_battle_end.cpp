@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -243,6 +244,45 @@ TEST_F(BattleEnding, MoreLivesThanTheFileGivesLoseNoneAndRollAsPerfect) {
     EXPECT_EQ(end.stars, 3);
     EXPECT_EQ(end.reward.item, 11);
     EXPECT_EQ(end.reward.jewel, 7 + 1 + 4 * 25 / 20);
+}
+
+// Starting lives and reward jewels of the 32-bit extremes in the battle's table are played at the
+// game's bounds, and lives beyond them (as a life skill could give) still settle: the score and
+// the jewels credited are never wrapped, and a negative reward takes nothing from the save.
+TEST_F(BattleEnding, ExtremeLivesAndRewardsOfTheTableSettleWithinBounds) {
+    const struct {
+        const char* life;
+        const char* jewel;
+        int livesSet;  // lives set after the start, 0 for none
+        int lives, score, jewels;
+    } cases[] = {
+        {"2147483647", "13", 0, 65535, 65535 * 43, 13 + 5},
+        {"20", "2147483647", 0, 20, 20 * 43, 65535 + 5},
+        {"20", "-100", 0, 20, 20 * 43, 0 + 5},
+        {"20", "-2147483648", 0, 20, 20 * 43, 0 + 5},
+        {"20", "13", INT_MAX, INT_MAX, INT_MAX, 13 + 1 + 4 * (INT_MAX / 20) + 4 * (INT_MAX % 20) / 20},
+    };
+    for (const auto& c : cases) {
+        const std::string file = WriteBattleData("extreme", std::string("init {\nmoney=2147483647,life=") + c.life +
+                                                                "\n}\nreward2 {\ngold=2147483647,jewel=" + c.jewel +
+                                                                "\n}\nentry {\nfrom=0|6,to=11|1\n}\n" + Wave(1, 1));
+        ASSERT_NE(PlayOn(file), nullptr);
+        EXPECT_EQ(CGData::Instance().GetMoney(), 65535);
+        if (c.livesSet) CGData::Instance().SetLife(c.livesSet);
+        ASSERT_EQ(CGData::Instance().GetLife(), c.lives) << c.life;
+        CGStorageData& save = CGStorageData::Instance();
+        save.money.jewel = 10;
+        save.statistics.jewelEarned = 0;
+        save.battleResult = CBattleResult();
+        EndNow();
+        const BattleParam& end = Scene()->GetEndParam();
+        EXPECT_EQ(end.result.score, c.score) << c.life << " " << c.jewel;
+        EXPECT_EQ(end.reward.jewel, c.jewels) << c.life << " " << c.jewel;
+        EXPECT_EQ(end.reward.gold, 0);
+        EXPECT_EQ(save.money.jewel, 10 + c.jewels) << c.life << " " << c.jewel;
+        EXPECT_EQ(save.statistics.jewelEarned, static_cast<float>(c.jewels));
+        EXPECT_EQ(save.battleResult.GetBattleResult(2).score, c.score);
+    }
 }
 
 TEST_F(BattleEnding, EndlessDefeatCountsWavesForStarsAndKillsForTheScore) {

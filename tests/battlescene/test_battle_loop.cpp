@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "BattleTest.h"
 #include "battledata/CBattleData.h"
 #include "battlemodel/CEnemy.h"
@@ -9,6 +11,7 @@
 #include "core/CSpeedMgr.h"
 #include "engine/RotateTowards.h"
 #include "engine/Sprite.h"
+#include "ui/CInfoDialog.h"
 
 namespace {
 
@@ -150,6 +153,44 @@ TEST_F(BattleTest, TheLastClassicWaveEndsTheBattleWithoutAPreview) {
     EXPECT_EQ(layer->GetWavePreview(), nullptr);
     EXPECT_EQ(CGData::Instance().GetWave(), 2) << "the waves played";
     EXPECT_EQ(CGData::Instance().GetLife(), 20 - 4);
+}
+
+// Waves that end as they begin raise a new preview as soon as the last one is tapped away. The exit
+// button still answers above a preview, the exit box then keeps its touches while the waves go on
+// without previews, and its "ok" leaves for the world map, in both modes.
+TEST_F(BattleTest, ABattleWhosePreviewsFollowOneAnotherCanStillBeLeft) {
+    std::string empty;
+    for (int n = 1; n <= 300; ++n) empty += Wave(n, 0);
+    const struct {
+        int mode;
+        std::string waves;
+    } cases[] = {{0, empty + Wave(301, 2)},
+                 {1, Wave(1, 0) + "wave2 {\nname=grunt,count=2,speed=3,hp=10,cost=0.1,begin=1000000\n}\n"}};
+    for (const auto& c : cases) {
+        BattleScene* layer = PlayOn(SmallBattle("empty" + std::to_string(c.mode) + ".txt", 20, c.waves), c.mode);
+        ASSERT_NE(layer->GetBattleData(), nullptr) << c.mode;
+        for (int k = 0; k < 3; ++k) {  // each preview tapped away is followed by the next
+            const int wave = CGData::Instance().GetWave();
+            Tap(240, 160);
+            for (int i = 0; i < 120 && CGData::Instance().GetWave() == wave; ++i) Step();
+            ASSERT_EQ(CGData::Instance().GetWave(), wave + 1) << c.mode;
+            ASSERT_NE(layer->GetWavePreview(), nullptr) << c.mode;
+        }
+        Tap(20, 20);  // the exit button, with a preview up
+        ASSERT_NE(layer->GetExitBox(), nullptr) << c.mode;
+        EXPECT_TRUE(layer->GetExitBox()->IsShown()) << c.mode;
+        const int wave = CGData::Instance().GetWave();
+        for (int i = 0; i < 60; ++i) {
+            Step();
+            EXPECT_TRUE(layer->GetWavePreview() == nullptr || !layer->GetWavePreview()->IsShown()) << c.mode << " " << i;
+        }
+        EXPECT_GT(CGData::Instance().GetWave(), wave) << c.mode << ": the waves go on behind the box";
+        Tap(175, 82);  // "ok"
+        Step(40);
+        EXPECT_EQ(Pages().back(), "map") << c.mode;
+        ASSERT_FALSE(Sent("@analytics_event@").empty());
+        EXPECT_NE(Sent("@analytics_event@").back().find("Cancel=1"), std::string::npos) << c.mode;
+    }
 }
 
 TEST_F(BattleTest, EndlessWavesFollowOneAnother) {

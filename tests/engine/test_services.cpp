@@ -171,6 +171,28 @@ TEST_F(Services, MessageBoxRecordsTitleAndTextAndCallsTheListener) {
     EXPECT_FALSE(MessageBox::isCommand("Notice"));
 }
 
+// A long session keeps a recent window of the calls and counts them all; positions taken from the
+// count still find the calls after them.
+TEST_F(Services, MessageBoxKeepsTheRecentCallsAndCountsThemAll) {
+    MessageBox& box = MessageBox::shared();
+    box.reset();
+    const std::size_t n = 5 * MessageBox::kRecentEntries + 7;
+    for (std::size_t i = 0; i < n; ++i) messageBox(std::to_string(i).c_str(), "@analytics_event@");
+    EXPECT_EQ(box.callCount(), n);
+    const std::vector<MessageBox::Entry>& kept = box.entries();
+    EXPECT_GE(kept.size(), MessageBox::kRecentEntries);
+    EXPECT_LE(kept.size(), 2 * MessageBox::kRecentEntries);
+    EXPECT_EQ(kept.back(), (MessageBox::Entry{"@analytics_event@", std::to_string(n - 1)}));
+    const std::size_t mark = box.callCount();
+    messageBox("exit", "@cmd@");
+    EXPECT_EQ(box.entriesSince(mark), (std::vector<MessageBox::Entry>{{"@cmd@", "exit"}}));
+    EXPECT_TRUE(box.entriesSince(mark + 1).empty());
+    EXPECT_EQ(box.entriesSince(0).size(), kept.size()) << "calls no longer kept are not there";
+    box.reset();
+    EXPECT_EQ(box.callCount(), 0u);
+    EXPECT_TRUE(box.entries().empty());
+}
+
 TEST_F(Services, ApplicationRunCallsTheFirstTwoHooks) {
     struct App : Application {
         std::string log;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "HostRun.h"
@@ -37,6 +38,15 @@ void CutToHalf(const std::string& path) { fs::resize_file(path, fs::file_size(pa
 void WritePlainTable(const std::string& path, std::string text) {
     while (text.size() % 8 == 0) text += '\n';
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// A copy of a built map with one part cut out: the text from `from` to the end of `to` after it.
+void CutFromMap(const std::string& path, const std::string& from, const std::string& to) {
+    std::string map = FileText(path);
+    const size_t at = map.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    map.erase(at, map.find(to, at) + to.size() - at);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << map;
 }
 
 // A table's source with every occurrence of one text replaced.
@@ -99,6 +109,18 @@ TEST(HostDamagedAssets, ABattleWhoseFilesAreRefusedGoesBackToTheWorldMap) {
         {"a stage table without a wave",
          [](const std::string& a) { WritePlainTable(a + "/stage1.txt.cpt", "init {\nmoney=300,life=20\n}\n"); },
          "td-host: refused file: assets/stage1.txt.cpt (no wave)\n"},
+        {"a stage table whose waves bring no enemy",
+         [](const std::string& a) {
+             const std::string text = FileText(std::string(TD_SOURCE_DIR) + "/assets/tables/stage1.txt");
+             WritePlainTable(a + "/stage1.txt.cpt", std::regex_replace(text, std::regex("count=[0-9]+"), "count=0"));
+         },
+         "td-host: refused file: assets/stage1.txt.cpt (no enemy in any wave)\n"},
+        {"a map without its background layer",
+         [](const std::string& a) { CutFromMap(a + "/level1.tmx", "<layer name=\"background\"", "</layer>"); },
+         "td-host: refused file: assets/level1.tmx (no background layer)\n"},
+        {"a map without its data file's name",
+         [](const std::string& a) { CutFromMap(a + "/level1.tmx", "<property name=\"datafile\"", "/>"); },
+         "td-host: refused file: assets/level1.tmx (no \"classic\" or \"datafile\" property)\n"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -120,12 +142,13 @@ TEST(HostDamagedAssets, ABattleWhoseFilesAreRefusedGoesBackToTheWorldMap) {
 }
 
 // Cells and positions of the 32-bit extremes are kept to what can show; the sanitizer build checks
-// that nothing on the way overflows.
+// that nothing on the way overflows. An entrance beside the far one keeps the battle playable.
 TEST(HostDamagedAssets, HugeCellsAndPositionsInTheTablesArePlayedThrough) {
     TempDir dir;
     const std::string assets = CopyOfAssets(dir);
     WritePlainTable(assets + "/stage1.txt.cpt",
-                    TableSource("stage1.txt", "from=0|6,to=11|2", "from=2147483647|-2147483648,to=-2147483648|2147483647"));
+                    TableSource("stage1.txt", "from=0|6,to=11|2",
+                                "from=2147483647|-2147483648,to=-2147483648|2147483647\nfrom=0|6,to=11|2"));
     WritePlainTable(assets + "/worldmap.txt.cpt", TableSource("worldmap.txt", "x=20,y=165", "x=2147483647,y=-2147483648"));
     const HostRun run = RunHost(dir,
                                 std::string(kToTheWorldMap) +
@@ -147,6 +170,47 @@ TEST(HostDamagedAssets, HugeCellsAndPositionsInTheTablesArePlayedThrough) {
                                 "--assets " + assets);
     EXPECT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_EQ(run.err, "");
+}
+
+// Pictures that exist but cannot be drawn are named with their path and the reason once, when the
+// map loads or the frame that needs them is drawn; a picture that is not there at all is missing.
+TEST(HostDamagedAssets, RefusedPicturesAreNamedWhenTheyAreLoadedOrDrawn) {
+    const struct {
+        const char* what;
+        void (*damage)(const std::string& assets);
+        std::string told;  // the start of the one line on standard error
+    } cases[] = {
+        {"a missing tileset", [](const std::string& a) { fs::remove(a + "/tileset.png"); }, "td-host: missing file: tileset.png\n"},
+        {"a random tileset", [](const std::string& a) { std::ofstream(a + "/tileset.png", std::ios::trunc) << std::string(300, 'x'); },
+         "td-host: refused file: tileset.png (not a PNG image)\n"},
+        {"a truncated tileset", [](const std::string& a) { CutToHalf(a + "/tileset.png"); },
+         "td-host: refused file: assets/tileset.png (not decodable: "},
+        {"a truncated unit sheet", [](const std::string& a) { CutToHalf(a + "/char.png"); },
+         "td-host: refused file: assets/char.png (not decodable: "},
+        {"a truncated digit sheet", [](const std::string& a) { CutToHalf(a + "/label.png"); },
+         "td-host: refused file: assets/label.png (not decodable: "},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string assets = CopyOfAssets(dir);
+        c.damage(assets);
+        const HostRun run = RunHost(dir,
+                                    std::string(kToTheWorldMap) +
+                                        "tap 150 22          # classic: battle 1 at Normal\n"
+                                        "frames 1\n"
+                                        "expect @analytics_page@\\tbattle\n"
+                                        "wait 1\n"
+                                        "tap 240 160         # the help box\n"
+                                        "wait 1\n"
+                                        "shot first\n"
+                                        "wait 1\n"
+                                        "shot second\n",
+                                    "--assets " + assets + " --shots " + dir.File("shots") + " --every 1000000");
+        EXPECT_EQ(run.code, 0) << c.what << run.err << run.out;
+        EXPECT_EQ(run.err.rfind(c.told, 0), 0u) << c.what << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
+        EXPECT_TRUE(fs::exists(dir.File("shots/second.png"))) << c.what;
+    }
 }
 
 }  // namespace

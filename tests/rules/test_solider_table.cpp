@@ -1,3 +1,6 @@
+#include <climits>
+
+#include "battlemodel/EnemyRules.h"
 #include "rules/CSoliderData.h"
 #include "rules/CTerrainData.h"
 #include "rules/RulesFixture.h"
@@ -192,6 +195,61 @@ TEST_F(SoliderTable, HighlandBonusesFollowTheCellValue) {
     std::vector<SoliderInfo> low = data.GetSoliderInfo(SOLIDER_GUN);
     terrain.UpdateSoliderInfo({1, 0}, low);
     EXPECT_EQ(low[0].physical, 13);
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers of a level are kept to the game's bounds as they are read: damages 0..65535, the
+// critical chance 0..100, prices 0..65535, 0..1000 shots a second and a range across the largest
+// map; ordinary values stay as written.
+TEST_F(SoliderTable, LevelNumbersAreKeptToTheGamesBounds) {
+    const struct {
+        const char* value;
+        int damage, critical, price;
+        float speed, range;
+    } cases[] = {{"12", 12, 12, 12, 12.0f, 12.0f},
+                 {"2147483647", 65535, 100, 65535, 1000.0f, 4096.0f},
+                 {"-2147483648", 0, 0, 0, 0.0f, 0.0f},
+                 {"1e300", 1, 1, 1, 1000.0f, 4096.0f},
+                 {"nan", 0, 0, 0, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        const std::string v = c.value;
+        CIni text = CIni::FromText("gun {\nspeed=" + v + ",range=" + v + ",physical=" + v + ",fire=" + v + ",water=" + v +
+                                   ",air=" + v + ",earth=" + v + ",critical=" + v + ",price=" + v + ",sell_price=" + v +
+                                   "\n}\n");
+        const CSoliderData data(text);
+        const SoliderInfo& gun = data.GetBaseInfo(SOLIDER_GUN)[0];
+        for (int damage : {gun.physical, gun.fire, gun.water, gun.air, gun.earth}) EXPECT_EQ(damage, c.damage) << v;
+        EXPECT_EQ(gun.critical, c.critical) << v;
+        EXPECT_EQ(gun.price, c.price) << v;
+        EXPECT_EQ(gun.sell_price, c.price) << v;
+        EXPECT_EQ(gun.speed, c.speed) << v;
+        EXPECT_EQ(gun.range, c.range) << v;
+    }
+}
+
+// A skill bonus may still carry a level's damage to the int range; the shot then deals the most an
+// int holds, with no conversion out of range on the way.
+TEST_F(SoliderTable, AShotOfTheLargestDamageDealsTheLargestInt) {
+    CIni text = CIni::FromText("gun {\nphysical=2147483647,fire=2147483647,critical=100\n}\n");
+    CSoliderData data(text);
+    Item bonus;
+    bonus.physical = bonus.fire = Unit(0, 1e9f);
+    CGData::Instance().SetItem(bonus);
+    const SoliderInfo& gun = data.GetSoliderInfo(SOLIDER_GUN)[0];
+    ASSERT_EQ(gun.physical, INT_MAX);
+    ASSERT_EQ(gun.fire, INT_MAX);
+    for (int fly : {0, 1}) {
+        EnemyInfo enemy;
+        enemy.fly = fly;
+        enemy.physical = enemy.fire = -65535;
+        bool critical = false;
+        EXPECT_EQ(EnemyRules::ShotDamage(enemy, gun, 1.0f, critical), INT_MAX) << fly;
+        EXPECT_TRUE(critical);
+        EXPECT_EQ(EnemyRules::ShotDamage(enemy, gun, 0.5f, critical), INT_MAX / 2 + 1) << fly;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "state/CGData.h"
@@ -187,6 +189,42 @@ TEST(AddSaturated, StopsAtTheTypesLimits) {
     money.gold = INT32_MAX - 5;
     money.AddGold(INT32_MAX);
     EXPECT_EQ(money.gold, INT32_MAX);
+}
+
+// Unsigned counters take the most negative addend too, and a float that is already infinite or not
+// a number is left as it is rather than made the largest finite float.
+TEST(AddSaturated, UnsignedCountersAndFloatsThatAreNotFinite) {
+    const struct {
+        uint32_t value;
+        long long n;
+        uint32_t sum;
+    } cases[] = {{5, LLONG_MIN, 0},         {5, -5, 0},       {5, -6, 0},         {UINT32_MAX, LLONG_MAX, UINT32_MAX},
+                 {UINT32_MAX - 1, 1, UINT32_MAX}, {0, LLONG_MIN + 1, 0}, {7, 3, 10}};
+    for (const auto& c : cases) {
+        uint32_t value = c.value;
+        AddSaturated(value, c.n);
+        EXPECT_EQ(value, c.sum) << c.value << " + " << c.n;
+    }
+    uint16_t small = 3;
+    AddSaturated(small, LLONG_MIN);
+    EXPECT_EQ(small, 0);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float v : {inf, -inf}) {
+        for (long long n : {LLONG_MIN, -1LL, 1LL, LLONG_MAX}) {
+            float value = v;
+            AddSaturated(value, n);
+            EXPECT_EQ(value, v) << v << " + " << n;
+        }
+    }
+    float nan = std::numeric_limits<float>::quiet_NaN();
+    AddSaturated(nan, 1);
+    EXPECT_TRUE(std::isnan(nan));
+    float lowest = std::numeric_limits<float>::lowest();
+    AddSaturated(lowest, LLONG_MIN);
+    EXPECT_EQ(lowest, std::numeric_limits<float>::lowest());
+    float earned = 2.5f;
+    AddSaturated(earned, -3);
+    EXPECT_EQ(earned, -0.5f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <climits>
 #include <memory>
 
 #include "UiTest.h"
@@ -88,6 +89,19 @@ TEST_F(HpBar, WithoutRegenHealChangesNothing) {
     bar->Hurt(50);
     bar->Heal(1000);
     EXPECT_EQ(bar->GetHp(), 150);
+}
+
+// Hits and healing of the int range's extremes stay within it: a negative damage as large as an int
+// holds, or a regeneration whose share of a second exceeds the int range, saturate.
+TEST_F(HpBar, ExtremeHitsAndHealingStayInTheIntRange) {
+    auto bar = Bar(INT_MAX, INT_MAX);
+    EXPECT_EQ(bar->Hurt(INT_MIN), INT_MAX);
+    EXPECT_EQ(bar->Hurt(INT_MAX), 0);
+    bar->Heal(1e30f);
+    EXPECT_EQ(bar->GetHp(), INT_MAX);
+    EXPECT_EQ(bar->Hurt(INT_MAX - 1), 1);
+    bar->Heal(1000);
+    EXPECT_EQ(bar->GetHp(), INT_MAX);
 }
 
 TEST_F(HpBar, DestructionTakesThePictureOffItsParent) {

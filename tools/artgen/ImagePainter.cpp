@@ -100,10 +100,10 @@ Canvas ImagePainter::Thumbnail(const MapSource& map, const std::string& title, i
     cardWidth = std::min(cardWidth, w);
     c.FillRect((w - cardWidth) / 2, 0, cardWidth, h, kInk);
     const int cell = std::max(1, std::min((cardWidth - 8) / map.width, (h - 30) / map.height));
-    const int left = (w - cell * map.width) / 2, top = 26;
+    const int band = 26, left = (w - cell * map.width) / 2, top = band + (h - band - cell * map.height) / 2;
     for (int r = 0; r < map.height; ++r)
         for (int col = 0; col < map.width; ++col)
             c.FillRect(left + col * cell, top + r * cell, cell, cell, CellColour(map.rows[r][col]));
-    text_.DrawCentred(c, title, w / 2.0f, 13, 16, cardWidth - 8, kWhite);
+    text_.DrawCentred(c, title, w / 2.0f, band / 2.0f, 16, cardWidth - 8, kWhite);
     return c;
 }
