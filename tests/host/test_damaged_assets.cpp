@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "HostRun.h"
@@ -41,6 +40,17 @@ void WritePlainTable(const std::string& path, std::string text) {
 }
 
 // A copy of a built map with one part cut out: the text from `from` to the end of `to` after it.
+// The table with every group's "count=N" made "count=0".
+std::string WithEveryCountZero(std::string text) {
+    const std::string key = "count=";
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size() + 1)) {
+        const size_t digits = at + key.size();
+        const size_t end = std::min(text.find_first_not_of("0123456789", digits), text.size());
+        if (end > digits) text.replace(digits, end - digits, "0");
+    }
+    return text;
+}
+
 void CutFromMap(const std::string& path, const std::string& from, const std::string& to) {
     std::string map = FileText(path);
     const size_t at = map.find(from);
@@ -112,7 +122,7 @@ TEST(HostDamagedAssets, ABattleWhoseFilesAreRefusedGoesBackToTheWorldMap) {
         {"a stage table whose waves bring no enemy",
          [](const std::string& a) {
              const std::string text = FileText(std::string(TD_SOURCE_DIR) + "/assets/tables/stage1.txt");
-             WritePlainTable(a + "/stage1.txt.cpt", std::regex_replace(text, std::regex("count=[0-9]+"), "count=0"));
+             WritePlainTable(a + "/stage1.txt.cpt", WithEveryCountZero(text));
          },
          "td-host: refused file: assets/stage1.txt.cpt (no enemy in any wave)\n"},
         {"a map without its background layer",
