@@ -28,17 +28,23 @@ struct HostRun {
     std::string out, err;
 };
 
-// Runs td-host on a script text with a fixed clock and a data directory of its own.
-inline HostRun RunHost(const TempDir& dir, const std::string& script, const std::string& args = "") {
-    std::ofstream(dir.File("run.txt")) << script;
-    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 --audit " +
-                            args + " " + dir.File("run.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
+// Runs td-host with the arguments as a shell reads them (an input redirection among them), its
+// output and errors caught in files of dir.
+inline HostRun RunHostWith(const TempDir& dir, const std::string& args) {
+    const std::string cmd =
+        std::string(TD_BINARY_DIR) + "/td-host " + args + " >" + dir.File("out") + " 2>" + dir.File("err");
     HostRun run;
     const int status = std::system(cmd.c_str());
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = FileText(dir.File("out"));
     run.err = FileText(dir.File("err"));
     return run;
+}
+
+// Runs td-host on a script text with a fixed clock and a data directory of its own.
+inline HostRun RunHost(const TempDir& dir, const std::string& script, const std::string& args = "") {
+    std::ofstream(dir.File("run.txt")) << script;
+    return RunHostWith(dir, "--data " + dir.File("data") + " --time 1000 --audit " + args + " " + dir.File("run.txt"));
 }
 
 // A copy of the built asset directory in the test's directory, to be damaged; its path.

@@ -113,14 +113,11 @@ TEST(Host, BadOptionsAreNamedWithTheUsage) {
         {"a.txt b.txt", "only one script"},
     };
     for (const auto& c : cases) {
-        const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " " + c.args +
-                                " >" + dir.File("out") + " 2>" + dir.File("err");
-        const int status = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.args;
-        const std::string err = FileText(dir.File("err"));
-        EXPECT_EQ(err.substr(0, err.find('\n') + 1), "td-host: " + c.message + "\n") << c.args;
-        EXPECT_NE(err.find("usage: td-host"), std::string::npos) << c.args;
-        EXPECT_EQ(FileText(dir.File("out")), "") << c.args;
+        const HostRun run = RunHostWith(dir, "--data " + dir.File("data") + " " + c.args);
+        EXPECT_EQ(run.code, 2) << c.args;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "td-host: " + c.message + "\n") << c.args;
+        EXPECT_NE(run.err.find("usage: td-host"), std::string::npos) << c.args;
+        EXPECT_EQ(run.out, "") << c.args;
     }
 }
 
@@ -179,7 +176,6 @@ TEST(HostShots, ShotsAreWrittenEveryNFramesAndByNameAndUnsafeNamesAreRefused) {
     for (const char* bad : {"shot ../escape\n", "shot .hidden\n", "shot a/b\n"})
         EXPECT_EQ(RunHost(dir, bad, "--shots " + dir.File("shots")).code, 2) << bad;
 }
-
 
 // A shots directory that cannot be used is refused before anything runs, with the system's reason.
 TEST(HostShots, AShotsDirectoryThatCannotBeWrittenIsRefusedAtTheStart) {
@@ -256,11 +252,10 @@ TEST(HostStdin, WithTheAuditEachLineGoesOnFromWhereTheLastLeftTheGame) {
     TempDir dir;
     std::ofstream(dir.File("in.txt")) << "frames 3\ntap 240 140\nframes 2\ntap 80 150\nframes 2\n"
                                          "expect @analytics_page@\\tmap\n";
-    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --audit --data " + dir.File("data") +
-                            " --time 1000 - <" + dir.File("in.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
-    const int status = std::system(cmd.c_str());
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << FileText(dir.File("err"));
-    EXPECT_NE(FileText(dir.File("out")).find("@analytics_page@\tmap\n"), std::string::npos) << FileText(dir.File("out"));
+    const HostRun run =
+        RunHostWith(dir, "--audit --data " + dir.File("data") + " --time 1000 - <" + dir.File("in.txt"));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("@analytics_page@\tmap\n"), std::string::npos) << run.out;
 }
 
 // The audit's walk out, which passes the slot screen and the main menu again and keeps playing
@@ -276,9 +271,9 @@ TEST(HostAudit, TheWalkOutLeavesTheDataDirectoryAsTheScriptLeftItAndPrintsNothin
     EXPECT_EQ(run.err, "td-host: missing file: background.png\n");
 
     std::ofstream(plain.File("run.txt")) << script;
-    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + plain.File("data") +
-                            " --time 1000 --assets " + assets + " " + plain.File("run.txt") + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const HostRun plainRun =
+        RunHostWith(plain, "--data " + plain.File("data") + " --time 1000 --assets " + assets + " " + plain.File("run.txt"));
+    ASSERT_EQ(plainRun.code, 0);
     auto names = [](const std::string& data) {
         std::vector<std::string> list;
         for (const auto& entry : std::filesystem::directory_iterator(data)) list.push_back(entry.path().filename());
@@ -295,12 +290,10 @@ TEST(HostStdin, ABadLineIsNamedAndTheNextLinesStillRun) {
     TempDir dir;
     std::ofstream(dir.File("in.txt")) << "frames 3\ntap 1\nexpect @analytics_page@\\tmain\nfrmaes 2\nkey back\n"
                                          "expect @cmd@\\texit\n";
-    const std::string cmd = std::string(TD_BINARY_DIR) + "/td-host --data " + dir.File("data") + " --time 1000 - <" +
-                            dir.File("in.txt") + " >" + dir.File("out") + " 2>" + dir.File("err");
-    const int status = std::system(cmd.c_str());
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
-    EXPECT_EQ(FileText(dir.File("err")), "td-host: -: line 2: bad command: tap 1\ntd-host: -: line 4: bad command: frmaes 2\n");
-    EXPECT_EQ(FileText(dir.File("out")), "@analytics_page@\tcompany\n@analytics_page@\tmain\n@cmd@\texit\n");
+    const HostRun run = RunHostWith(dir, "--data " + dir.File("data") + " --time 1000 - <" + dir.File("in.txt"));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "td-host: -: line 2: bad command: tap 1\ntd-host: -: line 4: bad command: frmaes 2\n");
+    EXPECT_EQ(run.out, "@analytics_page@\tcompany\n@analytics_page@\tmain\n@cmd@\texit\n");
 }
 
 }  // namespace
