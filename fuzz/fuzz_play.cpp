@@ -205,7 +205,7 @@ private:
         }
     }
 
-    // A finger that is up only goes down: a move, lift or cancel of it does nothing.
+    // A finger goes down at one point, moves half way and on to another, and lifts there.
     void Drag() {
         player::Finger& finger = fingers_[Next() % kFingers];
         const eng::Point from = PointOf(Next()), to = PointOf(Next());
