@@ -38,7 +38,6 @@ namespace {
 // The exit status of a run that cannot go on: a directory or file it needs cannot be used.
 constexpr int kExitUnusable = 2;
 
-
 // The host's clock: a fixed start that advances with the frames run.
 struct FrameClock {
     long start = 0;
@@ -126,10 +125,10 @@ void MoveFiles(const fs::path& from, const fs::path& to) {
     eng::FileUtils::shared().setWritableDirectory(to.string());
     CGStorageData& slot = CGStorageData::Instance();
     const fs::path slotPath = slot.GetPath();
-    if (!slot.GetPath().empty() && slotPath.parent_path() == from) slot.SetFullFileName((to / slotPath.filename()).c_str());
+    if (!slotPath.empty() && slotPath.parent_path() == from) slot.SetFullFileName((to / slotPath.filename()).c_str());
     CGOptions& options = CGOptions::Instance();
     const fs::path optionsPath = options.GetPath();
-    if (!options.GetPath().empty() && optionsPath.parent_path() == from) options.SetFileName(optionsPath.filename());
+    if (!optionsPath.empty() && optionsPath.parent_path() == from) options.SetFileName(optionsPath.filename());
 }
 
 // The per-user data directory of the host.
