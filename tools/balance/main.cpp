@@ -18,9 +18,9 @@
 #include <string>
 
 #include "BalanceOptions.h"
+#include "Recorder.h"
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
-#include "Recorder.h"
 #include "player/BalancePlayer.h"
 #include "state/CGStorageData.h"
 #include "util/WallClock.h"
