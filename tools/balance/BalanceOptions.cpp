@@ -48,13 +48,11 @@ bool Writable(const std::string& path, std::string& why) {
 
 // Stores the value of an option that takes one; false with error when it is bad.
 bool TakeValue(const std::string& option, const char* value, BalanceOptions& options, std::string& error) {
-    long n = 0;
     bool ok = true;
     if (option == "--seed") {
         ok = ParseWholeNumber(value, -kSeedLimit, kSeedLimit, options.seed);
     } else if (option == "--time") {
-        ok = ParseWholeNumber(value, 0, kMaxStartTime, n);
-        options.record.time = n;
+        ok = ParseWholeNumber(value, 0, kMaxStartTime, options.record.time);
     } else if (option == "--battles") {
         ok = ParseBattles(value, options.record.first, options.record.last);
         if (!ok) {
