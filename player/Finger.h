@@ -34,9 +34,6 @@ public:
     void Cancel();
     // Down and up at one point.
     void Tap(eng::Point p);
-    bool IsDown() const { return m_down; }
-    // Where it last touched.
-    eng::Point At() const { return m_at; }
 
     // Taps where a node stands on the screen (its position); nothing for null.
     void TapNode(const eng::Node* node);
