@@ -135,10 +135,7 @@ bool AnswerBox() {
     const std::vector<const Node*> boxes = BoxesOnStage();
     if (boxes.empty()) return false;
     const std::vector<eng::MenuItem*> items = MenuItemsUnder(boxes.front());
-    if (items.empty())
-        Finger().PressItem(boxes.front());
-    else
-        Finger().PressItem(items.front());
+    Finger().PressItem(items.empty() ? boxes.front() : items.front());
     return true;
 }
 
