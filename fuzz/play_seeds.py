@@ -151,6 +151,16 @@ SEEDS["skill_close_under_store"] = TO_SKILL + f"tap {SKILL_ESTATES}\nframes 2\nt
                                    "key back\nframes 2\n" \
                                    f"tap {CLOSE}\nframes 2\n"
 
+# Three inputs in one frame on the world map: only the running map answers them, and the screen
+# the last request shows takes the next tap.
+TRIPLES = {
+    "close_classic_back": f"tap {CLOSE}\ntap {MAP_CLASSIC}\nkey back\n",
+    "shop_classic_back": f"tap {MAP_SHOP}\ntap {MAP_CLASSIC}\nkey back\n",
+    "skill_classic_back": f"tap {MAP_SKILL}\ntap {MAP_CLASSIC}\nkey back\n",
+    "getmore_back_back": f"tap {MAP_GETMORE}\nkey back\nkey back\n",
+}
+for _name, _inputs in TRIPLES.items():
+    SEEDS["frame_" + _name] = TO_MAP + _inputs + f"frames 2\ntap {SLOT1}\nframes 2\n"
 
 # Host scripts (host/scripts/NAME.txt) played as seeds: their expect, shot and say lines dropped.
 HOST_SEEDS = ("campaign", "interrupted")

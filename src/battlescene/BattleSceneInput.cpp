@@ -36,8 +36,6 @@ const char kExitText[] = "Are you really want to\n quit?";
 constexpr unsigned char kExitDim = 128;
 const eng::Point kExitTextAt{150, 120};
 constexpr int kExitTextSize = 25;
-// The control bar's exit button.
-constexpr int kExitButton = 0;
 
 }  // namespace
 

@@ -24,6 +24,8 @@
 
 namespace upgradedlg {
 constexpr int kTouchPriority = -129;  // before the menus at -128
+// The panel's frame, drawn twice: the faded panel over an opaque backing.
+constexpr char kPanelFrame[] = "upgradedlg.png";
 constexpr int kPanelZ = 10, kMenuZ = 10, kBackingZ = -1;
 constexpr unsigned char kOpacity = 196;
 constexpr float kFontSize = 12;
@@ -142,7 +144,7 @@ CSoliderProperty<Callback>::CSoliderProperty(eng::Node* parent, Callback callbac
       m_hasNext(SoliderLevels::HasNext(level)) {
     using namespace upgradedlg;
     eng::TouchDispatcher::shared().addDelegate(this, kTouchPriority, true);
-    eng::Sprite* panel = eng::Sprite::createWithFrameName("upgradedlg.png");
+    eng::Sprite* panel = eng::Sprite::createWithFrameName(kPanelFrame);
     m_panel = panel ? panel : eng::Sprite::create();
     m_panelRect = m_panel->textureRect();
     if (m_parent) m_parent->addChild(m_panel.get(), kPanelZ);
@@ -151,7 +153,7 @@ CSoliderProperty<Callback>::CSoliderProperty(eng::Node* parent, Callback callbac
     // Faded, the panel would let the map show through its figures: an opaque copy of its picture
     // lies beneath it.
     if (panel) {
-        eng::Sprite* backing = eng::Sprite::createWithFrameName("upgradedlg.png");
+        eng::Sprite* backing = eng::Sprite::createWithFrameName(kPanelFrame);
         backing->setPosition(m_panel->contentSize().width / 2, m_panel->contentSize().height / 2);
         m_panel->addChild(backing, kBackingZ);
     }

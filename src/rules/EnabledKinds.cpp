@@ -1,5 +1,6 @@
 #include "rules/EnabledKinds.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "rules/CSoliderData.h"
@@ -23,10 +24,9 @@ std::vector<int> List() {
 }
 
 int IndexOf(int kind) {
-    if (kind < 0 || kind >= Globaldef::kSoliderKinds || !Enabled(kind)) return -1;
-    int index = 0;
-    for (int k = 0; k < kind; ++k) index += Enabled(k);
-    return index;
+    const std::vector<int> kinds = List();
+    const auto at = std::find(kinds.begin(), kinds.end(), kind);
+    return at == kinds.end() ? -1 : static_cast<int>(at - kinds.begin());
 }
 
 }  // namespace EnabledKinds

@@ -39,7 +39,6 @@ void WritePlainTable(const std::string& path, std::string text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-// A copy of a built map with one part cut out: the text from `from` to the end of `to` after it.
 // The table with every group's "count=N" made "count=0".
 std::string WithEveryCountZero(std::string text) {
     const std::string key = "count=";
@@ -51,6 +50,7 @@ std::string WithEveryCountZero(std::string text) {
     return text;
 }
 
+// Cuts one part out of a copied map: the text from `from` to the end of `to` after it.
 void CutFromMap(const std::string& path, const std::string& from, const std::string& to) {
     std::string map = FileText(path);
     const size_t at = map.find(from);
