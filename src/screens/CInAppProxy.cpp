@@ -186,16 +186,9 @@ void CInAppProxy::Answer(const std::string& id, int result) {
         if (result == 0 && GetProduct(id)) KeepForRefusedSlot(id);
         return;  // otherwise nothing waits for it: only reported
     }
-    if (!asker.empty()) {
-        const Owed owed{asker, id, result == 0, false};
-        if (!Settle(owed)) m_owed.push_back(owed);
-        return;
-    }
-    save.purchase.requests.Take(id);
-    if (result == 0 && GetProduct(id))
-        OnTransactionComplete(id);  // writes the credit with the answered request
-    else
-        save.SetDirty(true);
+    // The open save settles its own request at once; another slot's answer is kept until written.
+    const Owed owed{asker.empty() ? save.GetPath() : asker, id, result == 0, false};
+    if (!Settle(owed)) m_owed.push_back(owed);
 }
 
 void CInAppProxy::KeepForRefusedSlot(const std::string& id) {
@@ -218,10 +211,10 @@ void CInAppProxy::SettleOwed() {
 bool CInAppProxy::Settle(const Owed& owed) {
     CGStorageData& save = CGStorageData::Instance();
     if (owed.path == save.GetPath()) {
-        // The slot was opened since: the open save settles it and keeps it until it is written.
+        // The open slot (or one opened since): the open save settles it and keeps it until it is written.
         save.purchase.requests.Take(owed.id);
         if (owed.credit && GetProduct(owed.id))
-            OnTransactionComplete(owed.id);
+            OnTransactionComplete(owed.id);  // writes the credit with the answered request
         else
             save.SetDirty(true);
         return true;

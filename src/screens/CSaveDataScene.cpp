@@ -36,7 +36,7 @@ std::string SlotName(int slot) { return "Save" + std::to_string(slot); }
 // Keeps the slot file that did not load out of the new game's way and tells where it went when
 // the backups could not take it. A file that no name could take is not saved over: the new game
 // is played without a file.
-KeptSlot KeepRefusedSlot(CGStorageData& save) {
+void KeepRefusedSlot(CGStorageData& save) {
     const KeptSlot kept = KeepSlotBackup(save.GetPath());
     eng::FileUtils& files = eng::FileUtils::shared();
     if (kept.outcome == KeptSlot::Outcome::Aside)
@@ -45,7 +45,6 @@ KeptSlot KeepRefusedSlot(CGStorageData& save) {
         files.noteNotSaved(save.GetPath(), "the refused file could not be kept aside: " + kept.reason);
         save.SetFullFileName("");
     }
-    return kept;
 }
 
 }  // namespace

@@ -71,8 +71,7 @@ bool CPurchaseRequests::Take(const std::string& id) {
 void CPurchaseRequests::Clear(int entry) {
     entries[entry] = Entry();
     first[entry] = 0;
-    if (std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.count == 0; }))
-        *this = CPurchaseRequests();
+    if (Empty()) *this = CPurchaseRequests();
 }
 
 int CPurchaseRequests::Count(const std::string& id) const {
@@ -111,11 +110,9 @@ bool CPurchaseRequests::DropUnlisted(const std::function<bool(const std::string&
     bool dropped = false;
     for (int i = 0; i < kEntries; ++i) {
         if (entries[i].count == 0 || listed(IdOf(entries[i]))) continue;
-        entries[i] = Entry();
-        first[i] = 0;
+        Clear(i);
         dropped = true;
     }
-    if (std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.count == 0; }))
-        *this = CPurchaseRequests();
+    if (Empty()) *this = CPurchaseRequests();
     return dropped;
 }
